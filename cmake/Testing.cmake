@@ -20,9 +20,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(PW_TEST_COMPILE_OPTIONS -O0 -g1)
 endif()
 
-# pw_add_test(<name> [QT] SOURCES ... LIBS ...): QT tests get a QApplication.
+# pw_add_test(<name> [QT] SOURCES ... LIBS ... [ENV <VAR=value>...]): QT tests get a QApplication;
+# ENV entries come after the suite's own and override them.
 function(pw_add_test name)
-    cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(T_QT)
@@ -37,6 +38,6 @@ function(pw_add_test name)
     # The environment is set by "cmake -E env" in front of the test: a list given
     # as the ENVIRONMENT property loses all but its first entry on the way through
     # test discovery.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${PW_TEST_ENV}")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${PW_TEST_ENV};${T_ENV}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PW_TEST_TIMEOUT})
 endfunction()

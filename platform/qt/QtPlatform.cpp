@@ -2,13 +2,16 @@
 
 #include "Resources.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -75,6 +78,8 @@ QString WithDefaultExt(QString path, const std::string& defaultExt) {
 
 // The text of a message box where a run of it is wider than the box: it wraps between words
 // where it can and inside the run where it must. It looks and selects as the box's own label.
+// Its minimum width is the width it was given to wrap at, so that the box, which sizes itself
+// again on every layout change from its widgets' minimum widths, keeps the width chosen.
 class MessageText : public QTextEdit {
 public:
     MessageText(const QLabel& label, QWidget* parent) : QTextEdit(parent) {
@@ -104,6 +109,11 @@ public:
         setSizePolicy(policy);
     }
 
+    void SetWrapWidth(int width) {
+        wrapWidth_ = width;
+        updateGeometry();
+    }
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
         const QMargins margins = contentsMargins();
@@ -111,53 +121,90 @@ public:
         laidOut->setTextWidth(width - margins.left() - margins.right());
         return static_cast<int>(std::ceil(laidOut->size().height())) + margins.top() + margins.bottom();
     }
-    QSize minimumSizeHint() const override { return QSize(fontMetrics().maxWidth(), fontMetrics().height()); }
+    QSize minimumSizeHint() const override {
+        return QSize(std::max(wrapWidth_, fontMetrics().maxWidth()), fontMetrics().height());
+    }
     QSize sizeHint() const override {
         const int width = std::max(this->width(), minimumSizeHint().width());
         return QSize(width, heightForWidth(width));
     }
+
+private:
+    int wrapWidth_ = 0;
 };
 
-// A message box that, once sized, swaps its label for a MessageText when a run of the text
-// (a path without spaces) is wider than the label: the label would cut it at its right edge.
-// The label keeps the text, so what the box copies stays the same.
+// A message box that lies on the screen with its whole text. Qt sizes a box to its text up to
+// a limit and cuts at the right what is wider, such as a long path without a space. Where it
+// has cut a run, or made the box wider than the screen, the label gives way to a MessageText
+// that wraps inside the run, as wide as Qt wraps a text of many words (half the screen, at most
+// 500 pixels), or up to the screen's width where that would be taller than the screen.
 class WrappingMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // Ctrl+C that no selection takes copies the whole box, caption, text and buttons, as the
+    // system's own message boxes do.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString copied = rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule;
+        for (const QAbstractButton* button : buttons())
+            copied += QString(button->text()).remove(QLatin1Char('&')) + QStringLiteral("   ");
+        QGuiApplication::clipboard()->setText(copied + QLatin1Char('\n') + rule);
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        if (text_ != nullptr || !CutsItsText())
+            return;
         auto* grid = qobject_cast<QGridLayout*>(layout());
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (grid == nullptr || label == nullptr)
+        const int index = grid != nullptr && label != nullptr ? grid->indexOf(label) : -1;
+        if (index < 0)
             return;
-        if (text_ == nullptr) {
-            const int index = grid->indexOf(label);
-            if (index < 0 || label->isHidden() || label->minimumSizeHint().width() <= label->width())
-                return;
-            int row = 0;
-            int column = 0;
-            int rowSpan = 0;
-            int columnSpan = 0;
-            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-            text_ = new MessageText(*label, this);
-            label->hide();
-            grid->addWidget(text_, row, column, rowSpan, columnSpan);
-            text_->show();
-            grid->activate();
-            // The width the box gives any text too long for one line: half the screen, at
-            // most 500 pixels; never wider than the box chose.
-            const int wrapWidth = std::min(screen()->availableGeometry().width() / 2, 500);
-            width_ = std::min(width(), std::max(wrapWidth, grid->totalMinimumSize().width()));
-        }
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        text_ = new MessageText(*label, this);
+        label->hide();
+        grid->addWidget(text_, row, column, rowSpan, columnSpan);
+        text_->show();
+        // What the box needs beside the text, its icon and margins, measured with a text wider
+        // than anything else in the box.
+        const QRect screen = this->screen()->availableGeometry();
+        const int probe = 2 * screen.width();
+        text_->SetWrapWidth(probe);
         grid->activate();
-        setFixedSize(width_, grid->totalHeightForWidth(width_));
+        const int besides = grid->totalMinimumSize().width() - probe;
+        const QSize frame = frameGeometry().size() - size();
+        int wrapWidth = std::min(screen.width() / 2, 500) - besides;
+        if (grid->totalHeightForWidth(wrapWidth + besides) + frame.height() > screen.height())
+            wrapWidth = screen.width() - frame.width() - besides;
+        text_->SetWrapWidth(std::max(wrapWidth, 0));
+        // The box sizes itself on a layout request; it then has to be placed again.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        adjustPosition(parentWidget());
     }
 
 private:
+    // Whether Qt's sizing left a run of the text wider than its label, or the box wider than
+    // the screen.
+    bool CutsItsText() const {
+        const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr || label->isHidden())
+            return false;
+        return label->minimumSizeHint().width() > label->width() ||
+               frameGeometry().width() > screen()->availableGeometry().width();
+    }
+
     MessageText* text_ = nullptr;
-    int width_ = 0;
 };
 
 std::string RunDialog(const FileDialogRequest& r, bool save) {

@@ -1,0 +1,159 @@
+// Message boxes on a small screen (800 x 600, set by the test's platform configuration),
+// measured once the box has stopped resizing itself.
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// Shows the box and turns the event loop until its geometry has stayed the same for a while.
+void ShowSettled(QMessageBox& box) {
+    box.show();
+    QRect last;
+    int unchanged = 0;
+    for (int turn = 0; turn < 500 && unchanged < 20; ++turn) {
+        QCoreApplication::processEvents();
+        unchanged = box.frameGeometry() == last ? unchanged + 1 : 0;
+        last = box.frameGeometry();
+    }
+}
+
+// The one widget of a shown box that shows the text, and whether all of it fits in it: no run
+// of the text wider than the widget, no line below its bottom.
+::testing::AssertionResult ShowsWhole(const QMessageBox& box, const QString& text) {
+    std::vector<QWidget*> shown;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text)
+            shown.push_back(label);
+    for (QTextEdit* edit : box.findChildren<QTextEdit*>())
+        if (edit->isVisible() &&
+            edit->toPlainText() == QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+            shown.push_back(edit);
+    if (shown.size() != 1)
+        return ::testing::AssertionFailure() << shown.size() << " widgets show the text";
+    int needWidth = 0;
+    int needHeight = 0;
+    QSize has = shown[0]->size();
+    if (auto* label = qobject_cast<QLabel*>(shown[0])) {
+        needWidth = label->minimumSizeHint().width();
+        needHeight = label->heightForWidth(label->width());
+    } else {
+        auto* edit = static_cast<QTextEdit*>(shown[0]);
+        has = edit->viewport()->size();
+        needWidth = static_cast<int>(std::ceil(edit->document()->idealWidth()));
+        needHeight = static_cast<int>(std::ceil(edit->document()->size().height()));
+    }
+    if (needWidth > has.width() || needHeight > has.height())
+        return ::testing::AssertionFailure() << "the text needs " << needWidth << " x " << needHeight
+                                             << " and has " << has.width() << " x " << has.height();
+    return ::testing::AssertionSuccess();
+}
+
+const std::string kSuccess =
+    "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
+
+std::string ManyFolders() {
+    std::string path = "/home/user";
+    for (int i = 0; i < 40; ++i)
+        path += "/folder" + std::to_string(i);
+    return path + "/";
+}
+
+} // namespace
+
+TEST(QtMessageBox, TheScreenIsSmall) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+}
+
+// Every text lies whole in a box that lies on the screen with its button, however long a run
+// of it is; Ctrl+C copies the caption and the whole text.
+TEST(QtMessageBox, TheWholeTextShowsInABoxOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Icon icon;
+    };
+    const Case cases[] = {
+        {"a folder of 120 letters", kSuccess + "/home/u/" + std::string(120, 'f') + "/", Icon::Information},
+        {"a folder of 250 letters", kSuccess + "/home/u/" + std::string(250, 'f') + "/", Icon::Information},
+        {"a run of 1000 letters", kSuccess + std::string(1000, 'r'), Icon::Information},
+        {"a file name over 255 bytes",
+         "Failed to generate Quartus project: " + std::string(260, 'n') + ".qpf.", Icon::Error},
+        {"a path of many folders", kSuccess + ManyFolders(), Icon::Information},
+        {"several lines", "Line one.\r\nLine two is a little longer.\r\nLine three.\r\nFour.", Icon::Warning},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QMessageBox> box(MakeMessageBox(c.text, "Information", c.icon, Buttons::Ok));
+        ShowSettled(*box);
+        EXPECT_EQ(box->text(), ToQt(c.text));
+        EXPECT_TRUE(ShowsWhole(*box, ToQt(c.text)));
+        EXPECT_TRUE(screen.contains(box->frameGeometry()))
+            << box->frameGeometry().width() << " x " << box->frameGeometry().height();
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_GE(buttons->width(), buttons->minimumSizeHint().width());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(box->geometry().contains(okOnScreen));
+
+        QApplication::clipboard()->clear();
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box.get(), &copy);
+        const QString rule = QStringLiteral("---------------------------\n");
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  rule + "Information\n" + rule + ToQt(c.text) + "\n" + rule + "OK   \n" + rule);
+    }
+}
+
+// A box too narrow for its caption grows to it, wrapped text or not.
+TEST(QtMessageBox, NoNarrowerThanItsCaption) {
+    const std::string caption(60, 'C');
+    std::unique_ptr<QMessageBox> box(
+        MakeMessageBox(kSuccess + std::string(250, 'f'), caption, Icon::Information, Buttons::Ok));
+    ShowSettled(*box);
+    std::unique_ptr<QMessageBox> plain(MakeMessageBox("Short.", caption, Icon::Information, Buttons::Ok));
+    ShowSettled(*plain);
+    EXPECT_GE(box->width(), plain->width());
+}
+
+// Where every run of the text fits, the box is the one Qt draws, on one line where it is short.
+TEST(QtMessageBox, ABoxWhoseWordsFitIsQtsOwnToThePixel) {
+    for (const std::string& text : {std::string("Failed to configure FPGA!"),
+                                    kSuccess + "/home/user/projects/" + std::string(60, 'p') + "/"}) {
+        std::unique_ptr<QMessageBox> box(MakeMessageBox(text, "Information", Icon::Information, Buttons::Ok));
+        ShowSettled(*box);
+        EXPECT_TRUE(ShowsWhole(*box, ToQt(text)));
+        QMessageBox plain;
+        plain.setText(ToQt(text));
+        plain.setWindowTitle(QStringLiteral("Information"));
+        plain.setIcon(QMessageBox::Information);
+        plain.setStandardButtons(QMessageBox::Ok);
+        ShowSettled(plain);
+        EXPECT_EQ(box->grab().toImage(), plain.grab().toImage()) << text;
+    }
+    std::unique_ptr<QMessageBox> box(
+        MakeMessageBox("Failed to configure FPGA!", "Error", Icon::Error, Buttons::Ok));
+    ShowSettled(*box);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->height(), label->fontMetrics().height());
+}
