@@ -8,7 +8,6 @@
 #include "platform/Text.h"
 
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <unordered_map>
 
@@ -50,9 +49,9 @@ bool TPinwright::WriteText(const std::string& path, const std::string& text) {
     int error = 0;
     platform::ReplaceResult r = platform::ReplaceFile(path, text, error);
     if (r == platform::ReplaceResult::CannotCreate)
-        platform::ShowMessage(
-            platform::Format("Cannot create file \"%s\". %s", path.c_str(), std::strerror(error)),
-            "Pinwright", platform::Icon::Error);
+        platform::ShowMessage(platform::Format("Cannot create file \"%s\". %s", path.c_str(),
+                                               platform::ReasonText(error).c_str()),
+                              "Pinwright", platform::Icon::Error);
     if (r != platform::ReplaceResult::Ok) {
         FailedToCreate(path);
         return false;

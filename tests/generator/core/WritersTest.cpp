@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using coretest::Group;
@@ -335,6 +336,22 @@ TEST(Generate, StopsAtTheFirstWriterThatFails) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("blink.qpf")));
     for (const char* f : {"blink.v", "blink.sdc", "blink.htm"})
         EXPECT_FALSE(std::filesystem::exists(dir.File(f))) << f;
+}
+
+// A pipe where a project file should go is named as what it is, after the writer's own words.
+TEST(Generate, APipeWhereAFileShouldGoIsSaidToBeNoRegularFile) {
+    ScriptedPlatform seam;
+    TempDir dir;
+    TMainBoard b;
+    TestDevice(b);
+    ASSERT_EQ(::mkfifo(dir.File("blink.qsf").c_str(), 0644), 0);
+    TPinwright w;
+    EXPECT_FALSE(w.Generate(&b, dir.File("blink.qpf")));
+    ASSERT_EQ(seam.Boxes().size(), 2u);
+    EXPECT_EQ(seam.Boxes()[0].text,
+              "Cannot create file \"" + dir.File("blink.qsf") + "\". Is a pipe, not a regular file");
+    EXPECT_EQ(seam.Boxes()[0].caption, "Pinwright");
+    EXPECT_EQ(seam.Boxes()[1].text, "Failed to create file blink.qsf");
 }
 
 namespace {
