@@ -19,6 +19,10 @@ public:
     bool IsAborted() override { return m_bAborted; }
     void OnAbort() { m_bAborted = true; }
 
+    // The transfer decides when the box goes: Esc and the window's close button, which
+    // would hide it and leave nothing to abort the transfer with, do nothing.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -409,6 +411,29 @@ TEST_F(MemoryPage, AbortEndsInFailureAndWritesNoFile) {
                           }));
     EXPECT_EQ(services.enables, (std::vector<bool>{false, true, false, true}));
     EXPECT_TRUE(page.Bar().Find(2)->m_bEnabled);
+}
+
+// Esc and a close request leave the box where it is: the transfer runs to its end, and only
+// then does the box go.
+TEST_F(MemoryPage, NeitherEscNorACloseRequestEndsTheProgressBox) {
+    Type("ReadLength", "1000");
+    std::vector<bool> shown;
+    seam.SetOnProcessEvents([&] {
+        auto* progress = page.findChild<CDialogProgress*>();
+        if (progress == nullptr)
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(progress, &escape);
+        const bool escapeLeftIt = progress->isVisible();
+        progress->close();
+        shown.push_back(escapeLeftIt && progress->isVisible());
+    });
+    seam.AnswerFile(temp.File("dump.bin"));
+    Press(kOverReadFile);
+    ExpectStatus("SDRAM Sequentail Read Success", STATUS_GREEN);
+    EXPECT_EQ(shown, std::vector<bool>(21, true));
+    EXPECT_EQ(std::filesystem::file_size(temp.File("dump.bin")), 0x1000u);
+    EXPECT_EQ(page.findChild<CDialogProgress*>(), nullptr);
 }
 
 } // namespace
