@@ -17,7 +17,9 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/RerunInFolder.h"
 
+#include <QExposeEvent>
 #include <QLabel>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -142,6 +144,39 @@ TEST_F(MainDialog, PaintsTheConnectAnimationAndTwoPercentBeforeTheFirstCheck) {
     connecting = log.FirstConnecting();
     ASSERT_TRUE(connecting.has_value());
     EXPECT_EQ(connecting->requests, before);
+}
+
+// The calls posted to a window and run: all but the first are held back, so that calls that
+// post more calls cannot keep the event loop turning.
+class PostedCalls : public QObject {
+public:
+    explicit PostedCalls(QObject& window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::MetaCall && ++count > 1;
+    }
+};
+
+// However often the window is painted and exposed, the start-up connect is posted once: a
+// second would disconnect again.
+TEST_F(MainDialog, ManyPaintsAndExposuresConnectOnce) {
+    Build();
+    PostedCalls posted(*dialog);
+    dialog->show();
+    for (int paint = 0; paint < 5; ++paint) {
+        dialog->repaint();
+        QExposeEvent exposed{QRegion(dialog->rect())};
+        QCoreApplication::sendEvent(dialog->windowHandle(), &exposed);
+    }
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::processEvents();
+        dialog->repaint();
+    }
+    EXPECT_EQ(posted.count, 1);
+    EXPECT_EQ(dialog->Panel().StatusText(), "Connected");
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"AA 00 00 00 00 55"}));
 }
 
 TEST_F(MainDialog, IsAFramelessWindowWithTheTitleAndTheSixPagesInPlace) {

@@ -320,6 +320,33 @@ TEST_F(Fennic, TheGpioHeadersTakeThePlaceOfKappelA) {
     EXPECT_TRUE(Shown("ShapeKappel_A"));
 }
 
+// An 80-pin card on GPIO-0 locks GPIO-1; a load of two 40-pin cards, and the next choice on
+// GPIO-0, leave it free with the card and prefix it shows.
+TEST_F(Fennic, FortyPinCardsFreeTheHeaderAnEightyPinCardLocked) {
+    Start();
+    Tick("CheckBoxGPIO", true);
+    ChooseText("ComboBoxGPIO_0", CardName(DAUGHTER_TURVIN_GPIO).c_str());
+    ASSERT_FALSE(Get<QComboBox>("ComboBoxGPIO_1")->isEnabled());
+
+    SettingsRecord r = Defaults();
+    r.SetU8(C::bGpio, 1);
+    r.SetU8(C::nGpioDaughterId[C::GPIO_0], DAUGHTER_KAMREL);
+    r.SetText(C::szGpioPrefixName[C::GPIO_0], "K_");
+    r.SetU8(C::nGpioDaughterId[C::GPIO_1], DAUGHTER_DROVIK);
+    r.SetText(C::szGpioPrefixName[C::GPIO_1], "LCD_");
+    testsupport::WriteFile(dir.File("two.cfg"),
+                           std::string(reinterpret_cast<const char*>(r.data()), r.size()));
+    seam.AnswerFile(dir.File("two.cfg"));
+    Click("ButtonLoad");
+    EXPECT_TRUE(Get<QComboBox>("ComboBoxGPIO_1")->isEnabled());
+
+    ChooseText("ComboBoxGPIO_0", CardName(DAUGHTER_SPINDO).c_str());
+    EXPECT_TRUE(Get<QComboBox>("ComboBoxGPIO_1")->isEnabled());
+    EXPECT_TRUE(Get<QLineEdit>("EditGPIO_1")->isEnabled());
+    EXPECT_EQ(Get<QComboBox>("ComboBoxGPIO_1")->currentText().toStdString(), CardName(DAUGHTER_DROVIK));
+    EXPECT_EQ(Get<QLineEdit>("EditGPIO_1")->text(), "LCD_");
+}
+
 TEST_F(Fennic, LoadingARecordWithOrWithoutTheHeadersLabelsTheKappelARow) {
     SettingsRecord r = Defaults();
     r.SetU8(C::bGpio, 1);
