@@ -59,6 +59,8 @@ public:
     void AnswerBox(Button b) { boxAnswers_.push_back(b); }
     void AnswerFile(const std::string& path) { fileAnswers_.push_back(path); }
     void CancelFile() { fileAnswers_.push_back(std::string()); }
+    // Drops the file answers no dialog took.
+    void ForgetFileAnswers() { fileAnswers_.clear(); }
     // The answer to question boxes beyond the scripted ones (else they are an error).
     void AnswerQuestionsWith(Button b) { questionAnswer_ = b; }
     void SetCtrlHeld(bool held) { ctrl_ = held; }

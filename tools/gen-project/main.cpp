@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     std::string folder = positional[1];
     if (folder.back() != '/')
         folder += '/';
-    const std::string qpf = folder + session.Logic().ProjectName(session.View().record) + ".qpf";
+    const std::string qpf = folder + session.ShownPart().ProjectName(session.View().record) + ".qpf";
     if (session.Generate([&qpf](const std::string&, const std::string&) { return qpf; }))
         return 0;
     RemoveCreated(created);

@@ -54,10 +54,10 @@ void ShowCardPicture(platform::PictureBox* image, int cardId) {
     ShowPicture(image, kit::Picture{std::string(DaughterBitmapName(cardId)), {}});
 }
 
-BoardForm::BoardForm(QWidget* owner, const kit::BoardLogic& logic,
+BoardForm::BoardForm(QWidget* owner, const kit::BoardLogic& board,
                      std::span<const platform::LayoutRow> layout)
-    : QWidget(owner), m_Session(logic) {
-    const kit::BoardSpec& spec = logic.Spec();
+    : QWidget(owner), m_Session(board) {
+    const kit::BoardSpec& spec = board.Spec();
     platform::BuildForm(this, layout);
     setWindowFlag(Qt::FramelessWindowHint);
 
@@ -110,6 +110,8 @@ BoardForm::BoardForm(QWidget* owner, const kit::BoardLogic& logic,
         bind("ButtonMainBoardSelect", &BoardForm::ButtonMainBoardSelectClick);
     bind("ButtonDefaultSetting", &BoardForm::ButtonDefaultSettingClick);
     bind("ButtonDefault", &BoardForm::ButtonDefaultSettingClick); // the name on some layouts
+    if (spec.selectAll != nullptr)
+        bind("ButtonButtonDefaultAllSetting", &BoardForm::ButtonButtonDefaultAllSettingClick);
 }
 
 BoardForm::~BoardForm() {
@@ -119,9 +121,9 @@ BoardForm::~BoardForm() {
     }
 }
 
-PlainBoardForm::PlainBoardForm(QWidget* owner, const kit::BoardLogic& logic,
+PlainBoardForm::PlainBoardForm(QWidget* owner, const kit::BoardLogic& board,
                                std::span<const platform::LayoutRow> layout)
-    : BoardForm(owner, logic, layout) {
+    : BoardForm(owner, board, layout) {
     Start();
 }
 
@@ -149,8 +151,15 @@ QComboBox* BoardForm::FillList(const char* combo, const std::vector<std::string>
 }
 
 void BoardForm::Bind() {
-    const kit::FormView& view = m_Session.View();
-    const kit::BoardLogic& logic = Logic();
+    Bind(m_Session.View());
+}
+
+void BoardForm::Read() {
+    Read(m_Session.ViewToRead());
+}
+
+void BoardForm::Bind(const kit::FormView& view) {
+    const kit::PartLogic& logic = m_Session.Board().Part(view.part);
     const kit::BoardSpec& spec = logic.Spec();
     const SettingsRecord& shown = view.record;
     SetEditText(m_EditProjectName, logic.ProjectName(shown));
@@ -184,11 +193,10 @@ void BoardForm::Bind() {
         SetEditText(m_Texts[i], shown.Text(spec.texts[i].offset));
     if (m_PartList != nullptr)
         m_PartList->setCurrentIndex(view.part);
-    BindDrawn();
+    BindDrawn(view);
 }
 
-void BoardForm::BindDrawn() {
-    const kit::FormView& view = m_Session.View();
+void BoardForm::BindDrawn(const kit::FormView& view) {
     for (const auto& [name, shown] : view.shown)
         Widget(name.c_str())->setVisible(shown);
     for (const auto& [name, caption] : view.captions) {
@@ -207,9 +215,8 @@ void BoardForm::BindDrawn() {
     }
 }
 
-void BoardForm::Read() {
-    kit::FormView& view = m_Session.View();
-    const kit::BoardLogic& logic = Logic();
+void BoardForm::Read(kit::FormView& view) const {
+    const kit::PartLogic& logic = m_Session.Board().Part(view.part);
     const kit::BoardSpec& spec = logic.Spec();
     SettingsRecord& shown = view.record;
     shown.SetText(spec.head.projectName, FromQt(m_EditProjectName->text()));
@@ -229,9 +236,9 @@ void BoardForm::Read() {
         shown.SetText(spec.texts[i].offset, FromQt(m_Texts[i]->text()));
 }
 
-void BoardForm::Apply(const std::function<void(kit::FormView& view, SettingsRecord& stored)>& action) {
+void BoardForm::Apply(const std::function<void(kit::FormView& view)>& change) {
     Read();
-    m_Session.Apply(action);
+    m_Session.Apply(change);
     Bind();
 }
 
@@ -254,6 +261,12 @@ void BoardForm::ButtonLoadClick() {
 void BoardForm::ButtonDefaultSettingClick() {
     Read();
     m_Session.Defaults();
+    Bind();
+}
+
+void BoardForm::ButtonButtonDefaultAllSettingClick() {
+    Read();
+    m_Session.SelectAll();
     Bind();
 }
 
@@ -283,7 +296,7 @@ void BoardForm::ComboBoxCardChange(int connector) {
 void BoardForm::ComboBoxChoiceChange(int list) {
     Read();
     const std::size_t i = static_cast<std::size_t>(list);
-    m_Session.ChooseItem(Logic().Spec().choiceLists[i].offset, m_Choices[i]->currentIndex());
+    m_Session.ChooseItem(ShownPart().Spec().choiceLists[i].offset, m_Choices[i]->currentIndex());
     Bind();
 }
 

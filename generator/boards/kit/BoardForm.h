@@ -26,19 +26,19 @@ class PictureBox;
 
 class BoardForm : public QWidget {
 public:
-    BoardForm(QWidget* owner, const kit::BoardLogic& logic, std::span<const platform::LayoutRow> layout);
+    BoardForm(QWidget* owner, const kit::BoardLogic& board, std::span<const platform::LayoutRow> layout);
     ~BoardForm() override;
     BoardForm(const BoardForm&) = delete;
     BoardForm& operator=(const BoardForm&) = delete;
 
-    // The binding: what the view holds into the controls, and what the controls show
-    // (the user's typing and choices) into the view.
-    void Bind();
-    void Read();
-    kit::FormSession& Session() { return m_Session; }
+    // The binding: a view into the controls (what they show and what is drawn beside
+    // them), and what the controls show (the user's typing and choices) into a view. The
+    // form binds its session's view after every step and reads into it before.
+    void Bind(const kit::FormView& view);
+    void Read(kit::FormView& view) const;
     const kit::FormView& View() const { return m_Session.View(); }
     // The decisions of the part of the board the controls show.
-    const kit::BoardLogic& Logic() const { return m_Session.Logic(); }
+    const kit::PartLogic& ShownPart() const { return m_Session.ShownPart(); }
 
     // Handlers.
     void ButtonGenClick();
@@ -47,6 +47,7 @@ public:
     void ButtonExitClick();
     void ButtonMainBoardSelectClick();
     void ButtonDefaultSettingClick();
+    void ButtonButtonDefaultAllSettingClick();
     void CheckBoxClick(int flag);
     void ComboBoxCardChange(int connector);
     void ComboBoxChoiceChange(int list);
@@ -54,12 +55,15 @@ public:
     void FormClose();
 
 protected:
+    // The session's view into the controls, and the controls into it.
+    void Bind();
+    void Read();
     // Runs the common construction once the subclass has placed its own controls: lists
     // filled, default.cfg or the defaults, shown.
     void Start();
-    // An action of the board's own on what the form shows: what the controls show is
-    // read, the action runs on the session, and the result is bound to the controls.
-    void Apply(const std::function<void(kit::FormView& view, SettingsRecord& stored)>& action);
+    // A change of the board's own to what the form shows (a dialog's choice): what the
+    // controls show is read, the session applies the change, and the result is bound.
+    void Apply(const std::function<void(kit::FormView& view)>& change);
 
     QWidget* Widget(const char* name) const;
     // Fills one of the board's own lists with its items; returns the list.
@@ -80,7 +84,7 @@ private:
     };
 
     // What is drawn beside the record: shown controls, captions, pictures.
-    void BindDrawn();
+    void BindDrawn(const kit::FormView& view);
 
     kit::FormSession m_Session;
     std::vector<QCheckBox*> m_Boxes;
@@ -96,7 +100,7 @@ private:
 // The form of a board whose form is its layout and its decisions, nothing more.
 class PlainBoardForm final : public BoardForm {
 public:
-    PlainBoardForm(QWidget* owner, const kit::BoardLogic& logic, std::span<const platform::LayoutRow> layout);
+    PlainBoardForm(QWidget* owner, const kit::BoardLogic& board, std::span<const platform::LayoutRow> layout);
 };
 
 // Shows a card's 80-pixel picture on image, or hides it for no card.

@@ -8,6 +8,7 @@
 #include "model/DaughterId.h" // the card lists' connector types and voltages
 #include "settings/ChoiceField.h"
 #include "settings/ConfigRecord.h"
+#include "settings/SettingsRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -208,6 +209,8 @@ struct BoardSpec {
     std::optional<std::size_t> reshowChoice = std::nullopt;
     // The list that picks the part of the board the controls show (on a board with two FPGAs).
     const char* partList = nullptr;
+    // Select All: what the board's button sets in the settings record; nullptr: no such button.
+    void (*selectAll)(SettingsRecord& r) = nullptr;
     // What the daughter-board factory takes from this board when it fills a card.
     TCardRules cardRules = {};
 };

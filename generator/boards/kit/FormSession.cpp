@@ -11,7 +11,7 @@ FormSession::FormSession(const BoardLogic& board) : board_(&board), view_(board.
 }
 
 void FormSession::Start(const SettingsRecord* start) {
-    board_->Start(view_, Stored(), start);
+    board_->Start(view_, Settings(), start);
 }
 
 void FormSession::StartInProgramFolder() {
@@ -22,17 +22,22 @@ void FormSession::StartInProgramFolder() {
 }
 
 void FormSession::ChoosePart(int part) {
-    board_->ChoosePart(view_, Stored(), part);
+    // Picking the part shown changes nothing.
+    if (part == view_.part || part < 0 || part >= board_->Parts())
+        return;
+    ShownPart().Store(view_, Settings());
+    view_.part = part;
+    ShownPart().Show(view_, Settings());
 }
 
 void FormSession::Load(const SettingsRecord& record) {
-    Stored() = record;
-    Logic().Load(view_, Stored());
+    Settings() = record;
+    ShownPart().Load(view_, Settings());
 }
 
 bool FormSession::LoadSetting() {
     if (settings_.LoadConfigFrom()) {
-        Logic().Load(view_, Stored());
+        ShownPart().Load(view_, Settings());
         return true;
     }
     if (board_->Spec().loadFailureMessage)
@@ -41,11 +46,15 @@ bool FormSession::LoadSetting() {
 }
 
 void FormSession::Defaults() {
-    Logic().Defaults(view_, Stored());
+    ShownPart().Defaults(view_, Settings());
+}
+
+void FormSession::SelectAll() {
+    ShownPart().SelectAll(view_, Settings());
 }
 
 void FormSession::Store() {
-    Logic().Store(view_, Stored());
+    ShownPart().Store(view_, Settings());
 }
 
 bool FormSession::SaveSetting() {
@@ -61,40 +70,42 @@ void FormSession::SaveDefault() {
 }
 
 void FormSession::ClickBox(int flag, bool ticked) {
-    Logic().ClickBox(view_, Stored(), flag, ticked);
+    ShownPart().ClickBox(view_, Stored(), flag, ticked);
 }
 
 void FormSession::ChooseCard(int connector, int index) {
-    Logic().ChooseCard(view_, connector, index);
+    ShownPart().ChooseCard(view_, connector, index);
 }
 
 void FormSession::ChooseItem(std::size_t offset, int index) {
-    Logic().ChooseItem(view_, Stored(), offset, index);
+    ShownPart().ChooseItem(view_, Settings(), offset, index);
 }
 
-void FormSession::Apply(const std::function<void(FormView& view, SettingsRecord& stored)>& action) {
-    action(view_, Stored());
+void FormSession::Apply(const std::function<void(FormView& view)>& change) {
+    change(view_);
+    ShownPart().Refresh(view_);
 }
 
 bool FormSession::Check(CheckFor what) const {
-    return CheckSettings(Logic(), Logic().RecordToGenerate(view_, Stored()), what);
+    const PartLogic& part = ShownPart();
+    return CheckSettings(part, part.RecordToGenerate(view_, Stored()), what);
 }
 
 bool FormSession::Generate(const FolderQuestion& askProjectFile) {
-    const BoardLogic& logic = Logic();
-    const BoardSpec& spec = logic.Spec();
-    const SettingsRecord r = logic.RecordToGenerate(view_, Stored());
-    if (!CheckSettings(logic, r, CheckFor::Generate))
+    const PartLogic& part = ShownPart();
+    const BoardSpec& spec = part.Spec();
+    const SettingsRecord r = part.RecordToGenerate(view_, Stored());
+    if (!CheckSettings(part, r, CheckFor::Generate))
         return false;
-    const std::string name = logic.ProjectName(view_.record);
-    if (logic.HasBatch() && platform::Current().IsCtrlHeld()) {
+    const std::string name = part.ProjectName(view_.record);
+    if (part.HasBatch() && platform::Current().IsCtrlHeld()) {
         if (spec.batchBeep)
             platform::Beep();
         const std::string path = askProjectFile(spec.folder, name);
         return !path.empty() &&
-               GenerateBatch(logic, logic.BatchProjects(view_, Stored()), platform::ExtractFilePath(path));
+               GenerateBatch(part, part.BatchProjects(view_, Stored()), platform::ExtractFilePath(path));
     }
-    if (!logic.ConfirmGenerate(r))
+    if (!part.ConfirmGenerate(r))
         return false;
     const std::string path = askProjectFile(spec.folder, name);
     if (path.empty())
@@ -102,7 +113,7 @@ bool FormSession::Generate(const FolderQuestion& askProjectFile) {
     // A board whose Generate works in the settings record keeps the controls there, as a Save would.
     if (spec.generateFrom == GenerateFrom::StoredSettings)
         Store();
-    return GenerateAndReport(logic, logic.RecordToGenerate(view_, Stored()), path);
+    return GenerateAndReport(part, part.RecordToGenerate(view_, Stored()), path);
 }
 
 bool FormSession::Generate() {

@@ -1,9 +1,10 @@
 #pragma once
-// One board form's session, without widgets: the board's decisions, what the controls
-// show (kit::FormView) and the settings object, whose record is the form's lasting
-// state. Its steps are the form's: start, choose a part, load, defaults, store, the
-// user's actions, save and generate. The board form owns one and binds its view;
-// tools/gen-project, the batch and the tests run the same steps.
+// One board form's session, without widgets: the whole board's decisions, what the
+// controls show (kit::FormView) and the settings object, whose record is the form's
+// lasting state. Its steps are the form's: start, choose a part, load, defaults, Select
+// All, store, the user's actions, save and generate; it is the only caller of a board's
+// form steps. The board form owns one and binds its view; tools/gen-project, the batch
+// and the tests run the same steps.
 
 #include "BoardLogic.h"
 #include "Generate.h"
@@ -24,12 +25,12 @@ public:
     // A new form's controls: every list filled, nothing chosen.
     explicit FormSession(const BoardLogic& board);
 
-    // The board's decisions, and those of the part the controls show.
+    // The whole board, and the decisions of the part of it the controls show.
     const BoardLogic& Board() const { return *board_; }
-    const BoardLogic& Logic() const { return board_->Part(view_.part); }
-    FormView& View() { return view_; }
+    const PartLogic& ShownPart() const { return board_->Part(view_.part); }
     const FormView& View() const { return view_; }
-    SettingsRecord& Stored() { return settings_.Config; }
+    // What the controls show, read back into the view by the form.
+    FormView& ViewToRead() { return view_; }
     const SettingsRecord& Stored() const { return settings_.Config; }
 
     // The start: the record of default.cfg (`start`, null when there is none) or the defaults.
@@ -37,7 +38,8 @@ public:
     // The form's start: the .cfg dialogs open in the program's folder, and default.cfg
     // beside the program is the start record.
     void StartInProgramFolder();
-    // Another part of the board shown (another FPGA).
+    // Another part of the board shown (another FPGA): the part shown is kept in the
+    // settings record, then the other part shows it.
     void ChoosePart(int part);
     // Load Setting with the file's record.
     void Load(const SettingsRecord& record);
@@ -46,6 +48,8 @@ public:
     bool LoadSetting();
     // Default Setting.
     void Defaults();
+    // Select All, by the board's own rule.
+    void SelectAll();
     // What the controls show, into the settings record.
     void Store();
     // Save Setting: the board's own checks, the store, then the .cfg dialog and file.
@@ -57,8 +61,9 @@ public:
     void ClickBox(int flag, bool ticked);
     void ChooseCard(int connector, int index);
     void ChooseItem(std::size_t offset, int index);
-    // An action of the board's own on what the form shows (a dialog's choice).
-    void Apply(const std::function<void(FormView& view, SettingsRecord& stored)>& action);
+    // A change of the board's own to what the controls show (a dialog's choice); the
+    // pictures, outlines and lists then follow it.
+    void Apply(const std::function<void(FormView& view)>& change);
 
     // The checks of a Save or a Generate on what the controls show: the message box of
     // a refusal, the board's questions. False stops.
@@ -71,6 +76,8 @@ public:
     bool Generate();
 
 private:
+    SettingsRecord& Settings() { return settings_.Config; }
+
     const BoardLogic* board_;
     FormView view_;
     FormSettings settings_;

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-bool BuildBoard(const BoardLogic& logic, const SettingsRecord& r, TMainBoard& board,
+bool BuildBoard(const PartLogic& logic, const SettingsRecord& r, TMainBoard& board,
                 std::unique_ptr<TConfigBoard>& settings) {
     settings = logic.MakeSettings(r);
     board.m_CardRules = logic.Spec().cardRules;
@@ -22,7 +22,7 @@ bool BuildBoard(const BoardLogic& logic, const SettingsRecord& r, TMainBoard& bo
     return true;
 }
 
-bool GenerateProject(const BoardLogic& logic, const SettingsRecord& r, const std::string& qpfPath) {
+bool GenerateProject(const PartLogic& logic, const SettingsRecord& r, const std::string& qpfPath) {
     auto board = std::make_unique<TMainBoard>();
     std::unique_ptr<TConfigBoard> settings;
     if (!BuildBoard(logic, r, *board, settings))
@@ -36,7 +36,7 @@ void ShowNotices(const std::vector<Notice>& notices) {
         platform::ShowMessage(n.text, n.caption, static_cast<platform::Icon>(n.icon));
 }
 
-bool GenerateAndReport(const BoardLogic& logic, const SettingsRecord& r, const std::string& qpfPath) {
+bool GenerateAndReport(const PartLogic& logic, const SettingsRecord& r, const std::string& qpfPath) {
     if (GenerateProject(logic, r, qpfPath)) {
         ShowNotices(logic.AfterGenerate(r, platform::ExtractFilePath(qpfPath)));
         return true;
@@ -47,7 +47,7 @@ bool GenerateAndReport(const BoardLogic& logic, const SettingsRecord& r, const s
     return false;
 }
 
-bool CheckSettings(const BoardLogic& logic, const SettingsRecord& r, CheckFor what) {
+bool CheckSettings(const PartLogic& logic, const SettingsRecord& r, CheckFor what) {
     const std::string message = logic.Validate(r, what);
     if (!message.empty()) {
         platform::ShowMessage(message, "Error", platform::Icon::Error);
@@ -56,7 +56,7 @@ bool CheckSettings(const BoardLogic& logic, const SettingsRecord& r, CheckFor wh
     return logic.ConfirmSettings(r);
 }
 
-bool GenerateBatch(const BoardLogic& logic, const std::vector<BatchProject>& projects,
+bool GenerateBatch(const PartLogic& logic, const std::vector<BatchProject>& projects,
                    const std::string& folder) {
     for (const BatchProject& project : projects) {
         const std::string projectFolder = folder + project.name;

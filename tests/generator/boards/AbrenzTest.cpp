@@ -274,8 +274,7 @@ TEST_F(Abrenz, AListRemembersItsChoiceWhileItsInterfaceIsUnticked) {
     Tick("CheckBoxQsfpB", false);
     EXPECT_EQ(List("ComboBoxDi5340A_B")->currentText(), "Not Use");
     EXPECT_FALSE(List("ComboBoxDi5340A_B")->isEnabled());
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(r.I32(C::nSi5340A + 4), 0);
     Tick("CheckBoxQsfpB", true);
     EXPECT_EQ(List("ComboBoxDi5340A_B")->currentIndex(), 3);

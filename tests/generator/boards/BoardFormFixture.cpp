@@ -3,6 +3,7 @@
 #include "boards/BoardForms.h"
 #include "boards/BoardTable.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/TempDir.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ std::vector<std::string> BoardFormFixture::Items(const char* combo) {
 std::string BoardFormFixture::Generate() {
     const std::string name = platform::FromQt(Get<QLineEdit>("EditProjectName")->text());
     const std::string folder =
-        dir.Folder() + "CodeGenerated/" + opened->Logic().Spec().folder + "/" + name + "/";
+        dir.Folder() + "CodeGenerated/" + opened->ShownPart().Spec().folder + "/" + name + "/";
     seam.AnswerFile(folder + name + ".qpf");
     Click("ButtonGen");
     return folder;
@@ -73,4 +74,22 @@ std::vector<std::string> BoardFormFixture::BoxTexts() const {
     for (const auto& box : seam.Boxes())
         texts.push_back(box.caption + "|" + box.text);
     return texts;
+}
+
+SettingsRecord BoardFormFixture::Saved() {
+    const std::string file = dir.File("saved" + std::to_string(++saves) + ".cfg");
+    seam.AnswerFile(file);
+    Click("ButtonSave");
+    const std::string bytes = testsupport::ReadFile(file);
+    SettingsRecord r(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), r.data());
+    return r;
+}
+
+bool BoardFormFixture::SaveChecksPass() {
+    const std::size_t asked = seam.FileDialogs().size();
+    seam.CancelFile();
+    Click("ButtonSave");
+    seam.ForgetFileAnswers();
+    return seam.FileDialogs().size() > asked;
 }

@@ -4,6 +4,7 @@
 
 #include "boards/kit/BoardForm.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "settings/SettingsRecord.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -47,6 +48,10 @@ protected:
 
     // Generate with the project dialog answered by the proposed file; returns its folder.
     std::string Generate();
+    // Save Setting into a file of the test's folder: the record the form saved.
+    SettingsRecord Saved();
+    // Whether Save Setting's checks let it go on to its file dialog (which saves).
+    bool SaveChecksPass();
     // The boxes shown since the last ClearRecords, as "caption|text".
     std::vector<std::string> BoxTexts() const;
 
@@ -55,6 +60,7 @@ protected:
 
 private:
     std::unique_ptr<BoardForm> opened;
+    int saves = 0;
 };
 
 // The box a Generate that succeeded shows, as BoxTexts gives it, before the project's folder.

@@ -89,8 +89,7 @@ TEST_F(Bostel, EverythingTickedWithACardGivesTheMoxenMasterLast) {
     EXPECT_TRUE(Shown("ShapeMoxen"));
     EXPECT_EQ(Get<platform::PictureBox>("ImageGpio0")->Image(),
               platform::LoadPicture("MOXEN_2x6_DEFAULT_BITMAP"));
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     auto board = Model(r);
     ASSERT_EQ(board->GetConnectorCount(), 21);
     const TConnector* moxen = board->GetConnector(20);
@@ -135,7 +134,7 @@ TEST_F(Bostel, DefaultSettingResetsTheForm) {
     EXPECT_TRUE(Get<QCheckBox>("CheckBoxHex")->isChecked());
     EXPECT_EQ(Get<QComboBox>("ComboBoxMoxen")->currentIndex(), 0);
     EXPECT_EQ(Get<QLineEdit>("EditProjectName")->text(), "MAX10");
-    EXPECT_EQ(Form().Session().Stored().U8(C::reserved), 1);
+    EXPECT_EQ(Saved().U8(C::reserved), 1);
 }
 
 TEST_F(Bostel, SettingsRoundTripThroughTheDialogs) {

@@ -115,7 +115,7 @@ TEST_F(Calvex, TheFmcPrefixRule) {
     };
     auto validate = [this] {
         seam.ClearRecords();
-        return SaveChecks(Form());
+        return SaveChecksPass();
     };
     Choose("ComboBoxFmc_A", 3); // FMC HPC - Altera Standard
     Choose("ComboBoxFmc_D", 3);
@@ -192,11 +192,11 @@ TEST_F(Calvex, TheCdcm6208NeedsOneFrequencyForBothFmcPorts) {
     EXPECT_TRUE(seam.FileDialogs().empty());
     seam.ClearRecords();
     ChooseText("ComboBoxPLL_FMCD", "Disable");
-    EXPECT_FALSE(SaveChecks(Form()));
+    EXPECT_FALSE(SaveChecksPass());
     seam.ClearRecords();
     ChooseText("ComboBoxPLL_FMCA", "Disable");
     ChooseText("ComboBoxPLL_FMCD", "150.0");
-    EXPECT_TRUE(SaveChecks(Form()));
+    EXPECT_TRUE(SaveChecksPass());
 }
 
 TEST_F(Calvex, TheClockChipChoicesReachTheVerilogAndTheConstraints) {
@@ -346,8 +346,7 @@ TEST_F(Calvex, AGpioCardTakesTheHeaderAt2V5) {
     const std::string qsf = ReadFile(folder + "CALVEX.qsf");
     EXPECT_NE(qsf.find("set_location_assignment PIN_AU36 -to HDR_"), std::string::npos);
     EXPECT_NE(qsf.find("set_instance_assignment -name IO_STANDARD \"2.5 V\" -to HDR_"), std::string::npos);
-    SettingsRecord r = Form().Session().Stored();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     auto built = Build(CalvexLogic(), r);
     EXPECT_EQ(FindConnector(built->board, "GPIO")->GetCaption(), "GPIO connect to GPIO Default");
     EXPECT_EQ(FindConnector(built->board, "GPIO")->PinCount(), 40);

@@ -81,8 +81,8 @@ TEST_F(Elbrin, Defaults) {
     for (std::size_t offset = 136; offset <= 157; ++offset)
         expected[offset] = 1;
     expected[296] = 1; // HSMC voltage index 1
-    SettingsRecord r = Form().Logic().NewRecord();
-    Form().Logic().SetDefaultConfig(r);
+    SettingsRecord r = Form().ShownPart().NewRecord();
+    Form().ShownPart().SetDefaultConfig(r);
     EXPECT_EQ(std::vector<uint8_t>(r.data(), r.data() + r.size()), expected);
     CloseForm();
     EXPECT_EQ(ReadFile(dir.File("default.cfg")), std::string(expected.begin(), expected.end()));

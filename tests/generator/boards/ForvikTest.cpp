@@ -72,8 +72,7 @@ TEST_F(Forvik, FirstStartWithAnotherBoardsDefaultCfgShowsTheDefaults) {
     for (std::size_t offset = 136; offset <= 147; ++offset)
         expected[offset] = 1;
     expected[280] = 1; // 2.5 V
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(std::vector<uint8_t>(r.data(), r.data() + r.size()), expected);
 
     TConfigForvik settings;
@@ -107,8 +106,7 @@ TEST_F(Forvik, TheHsmcDefaultCardTakesTheHsmcPrefixWhileTheEditStaysEmpty) {
     std::string output;
     EXPECT_TRUE(testsupport::IverilogAccepts(folder + "Forvik.v", output)) << output;
 
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     TConfigForvik settings;
     std::copy(r.data(), r.data() + r.size(), settings.Config.data());
     auto board = Model(settings);

@@ -96,7 +96,7 @@ TEST_F(Isvar, ACardOnFmcCOnlyGivesItsMasterAndTheCdI2cPair) {
     Choose("ComboBoxFMC_C", 1);
     Type("EditFMC_C", "C_");
     EXPECT_TRUE(Shown("ShapeFMC_C"));
-    const uint8_t card = ChosenCard(Form(), ISVAR_FMC_C);
+    const uint8_t card = Form().ShownPart().CardId(Saved(), ISVAR_FMC_C);
     const std::string folder = Generate();
     EXPECT_TRUE(seam.Boxes().empty());
     const std::string qsf = Qsf(folder);

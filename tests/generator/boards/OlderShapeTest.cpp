@@ -94,15 +94,17 @@ TEST_F(OlderShape, TheSameCardOnBothHeadersNeedsTwoPrefixesEvenTheDefaultCard) {
 
 TEST_F(OlderShape, GenerateWorksOnAFreshRecordAndShowsNothingOnSuccess) {
     Start();
-    const SettingsRecord before = Form().Session().Stored();
     Type("EditProjectName", "blink");
     Tick("CheckBoxLED", false);
     ChooseText("ComboBoxGpio1", "GPIO Default");
+    const SettingsRecord before = Saved();
+    seam.ClearRecords();
     const std::string folder = Generate();
     EXPECT_EQ(folder, dir.Folder() + "CodeGenerated/Arvel/blink/");
     EXPECT_TRUE(seam.Boxes().empty());
     EXPECT_TRUE(fs::exists(folder + "blink.qpf"));
-    EXPECT_EQ(Form().Session().Stored(), before);
+    // Generate leaves the record that Save writes as it was.
+    EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(OlderShape, AProjectFileThatCannotBeWrittenIsReportedByName) {

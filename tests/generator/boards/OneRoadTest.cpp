@@ -103,7 +103,7 @@ class Binding : public ::testing::TestWithParam<uint8_t> {};
 kit::FormView RandomView(const kit::BoardLogic& board, const BoardForm& form, std::mt19937& rng) {
     kit::FormView view = form.View();
     view.part = static_cast<int>(Below(rng, static_cast<std::size_t>(board.Parts())));
-    const kit::BoardLogic& logic = board.Part(view.part);
+    const kit::PartLogic& logic = board.Part(view.part);
     const kit::BoardSpec& spec = logic.Spec();
     SettingsRecord& r = view.record;
     r.SetText(spec.head.projectName, RandomName(rng));
@@ -144,9 +144,8 @@ TEST_P(Binding, TheControlsShowTheViewAndReadBackTheSame) {
     for (int i = 0; i < kViews && !HasFailure(); ++i) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", view " + std::to_string(i));
         const kit::FormView view = RandomView(board, form, rng);
-        form.Session().View() = view;
-        form.Bind();
-        const kit::BoardLogic& logic = form.Logic();
+        form.Bind(view);
+        const kit::PartLogic& logic = board.Part(view.part);
         const kit::BoardSpec& spec = logic.Spec();
         auto get = [&form](const char* name) { return form.findChild<QWidget*>(QString::fromLatin1(name)); };
         EXPECT_EQ(platform::FromQt(form.findChild<QLineEdit*>("EditProjectName")->text()),
@@ -170,8 +169,9 @@ TEST_P(Binding, TheControlsShowTheViewAndReadBackTheSame) {
             EXPECT_EQ(combo->currentIndex(), logic.Choice(view, c.offset)) << c.combo;
             EXPECT_EQ(combo->isEnabled(), logic.ChoiceEnabled(view, c.offset)) << c.combo;
         }
-        form.Read();
-        EXPECT_EQ(form.View(), view) << Describe(form.View().record, view.record);
+        kit::FormView read = view;
+        form.Read(read);
+        EXPECT_EQ(read, view) << Describe(read.record, view.record);
     }
 }
 
@@ -199,7 +199,7 @@ void TickFewOfAClash(const kit::BoardLogic& board, SettingsRecord& r, std::mt199
 SettingsRecord RandomChoices(const kit::BoardLogic& board, std::mt19937& rng) {
     SettingsRecord r = StartRecord(board);
     for (int part = 0; part < board.Parts(); ++part) {
-        const kit::BoardLogic& logic = board.Part(part);
+        const kit::PartLogic& logic = board.Part(part);
         const kit::BoardSpec& spec = logic.Spec();
         r.SetText(spec.head.projectName, "P" + RandomName(rng));
         for (const kit::FlagBinding& f : spec.flags) {
@@ -297,9 +297,9 @@ Outcome ThroughTheForm(uint8_t id, const Trial& t) {
     seam.AnswerFile(dir.File("record.cfg"));
     form.ButtonLoadClick();
     seam.ClearRecords();
-    const std::string name = form.Logic().ProjectName(form.View().record);
+    const std::string name = form.ShownPart().ProjectName(form.View().record);
     const std::string folder =
-        dir.Folder() + "CodeGenerated/" + form.Logic().Spec().folder + "/" + name + "/";
+        dir.Folder() + "CodeGenerated/" + form.ShownPart().Spec().folder + "/" + name + "/";
     seam.AnswerFile(folder + name + ".qpf");
     form.ButtonGenClick();
     Outcome outcome;
@@ -466,8 +466,11 @@ TEST_P(NewFormStores, WhatTheRecordLayoutAllows) {
     Save(dir.File("record.cfg"), loaded);
     seam.AnswerFile(dir.File("record.cfg"));
     form.ButtonLoadClick();
-    StoreShown(form, form.Session().Stored());
-    const SettingsRecord& byForm = form.Session().Stored();
+    seam.AnswerFile(dir.File("saved.cfg"));
+    form.ButtonSaveClick();
+    const std::string saved = testsupport::ReadFile(dir.File("saved.cfg"));
+    SettingsRecord byForm(saved.size());
+    std::copy(saved.begin(), saved.end(), byForm.data());
 
     EXPECT_EQ(byForm, byLogic) << Describe(byForm, byLogic);
     for (const Stored& s : c.stored)

@@ -67,10 +67,7 @@ TEST_F(Ostrel, DefaultsShowTheRecordAndBothListsDisabled) {
     for (std::size_t offset : {136, 137, 138, 139, 140, 151, 152, 153})
         expected[offset] = 1;
     EXPECT_EQ(Bytes(DefaultsOf(OstrelLogic())), expected);
-    SettingsRecord shown = OstrelLogic().NewRecord();
-    StoreShown(Form(), shown);
-    shown.SetU8(C::BoardId, 15); // the form leaves the id to the defaults or the loaded file
-    EXPECT_EQ(Bytes(shown), expected);
+    EXPECT_EQ(Bytes(Saved()), expected);
 }
 
 TEST(OstrelPins, TheDeviceAndTheDefaultGroupsInOrder) {
@@ -230,8 +227,7 @@ TEST_F(Ostrel, AListShowsItsRememberedChoiceWhenACageIsTickedAgain) {
     Tick("CheckBoxSfpA", false);
     EXPECT_EQ(List("ComboBoxCdcm61004")->currentIndex(), 0);
     EXPECT_FALSE(List("ComboBoxCdcm61004")->isEnabled());
-    SettingsRecord saved = OstrelLogic().NewRecord();
-    StoreShown(Form(), saved);
+    SettingsRecord saved = Saved();
     EXPECT_EQ(saved.I32(C::nSi570Freq), 0);
     EXPECT_EQ(saved.I32(C::nCdcm61004Freq), 0);
     Tick("CheckBoxSfpB", true);

@@ -21,12 +21,8 @@ class Pallex : public ClockBoardForm {
 protected:
     TFormPallex* Start() { return Open<TFormPallex>(); }
     QComboBox* List(const char* name) { return Get<QComboBox>(name); }
-    // The held record as the controls show it (the board id stays as it was).
-    SettingsRecord Shown() {
-        SettingsRecord r = Form().Session().Stored();
-        StoreShown(Form(), r);
-        return r;
-    }
+    // The record Save Setting writes: the held record with what the controls show.
+    SettingsRecord Shown() { return Saved(); }
 };
 
 // The record with every box unticked and every oscillator not used.

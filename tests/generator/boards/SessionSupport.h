@@ -1,8 +1,7 @@
 #pragma once
 // A new form's road without widgets, as the tests take it: a kit::FormSession started
-// with the board's defaults, and what a form's controls show, read and stored.
+// with the board's defaults, which loads, stores and generates records.
 
-#include "boards/kit/BoardForm.h"
 #include "boards/kit/FormSession.h"
 
 #include <string>
@@ -35,22 +34,4 @@ inline bool GenerateLoaded(const kit::BoardLogic& logic, const SettingsRecord& r
                            const std::string& qpfPath) {
     return LoadedSession(logic, r).Generate(
         [&qpfPath](const std::string&, const std::string&) { return qpfPath; });
-}
-
-// What the form's controls show, stored into record.
-inline void StoreShown(BoardForm& form, SettingsRecord& record) {
-    form.Read();
-    form.Logic().Store(form.View(), record);
-}
-
-// The checks of Save Setting on what the form's controls show.
-inline bool SaveChecks(BoardForm& form) {
-    form.Read();
-    return form.Session().Check(kit::CheckFor::Save);
-}
-
-// The card chosen on a connector.
-inline uint8_t ChosenCard(BoardForm& form, int connector) {
-    form.Read();
-    return static_cast<uint8_t>(form.Logic().StoredCard(form.View().record, connector));
 }

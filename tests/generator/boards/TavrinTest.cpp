@@ -55,8 +55,8 @@ TEST_F(Tavrin, Defaults) {
         expected[8 + i] = static_cast<uint8_t>("TAVRIN"[i]);
     for (std::size_t offset = 136; offset <= 149; ++offset)
         expected[offset] = (offset == 147 || offset == 148) ? 0 : 1;
-    SettingsRecord r = Form().Logic().NewRecord();
-    Form().Logic().SetDefaultConfig(r);
+    SettingsRecord r = Form().ShownPart().NewRecord();
+    Form().ShownPart().SetDefaultConfig(r);
     EXPECT_EQ(std::vector<uint8_t>(r.data(), r.data() + r.size()), expected);
 }
 
@@ -69,8 +69,7 @@ TEST_F(Tavrin, AGpioCardTakesTwoDigits) {
     EXPECT_TRUE(Shown("ShapeGpio"));
     EXPECT_EQ(Get<platform::PictureBox>("ImageHex")->Image(), platform::LoadPicture("TAVRIN_HEX_x2_BITMAP"));
 
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(FindConnector(*Model(r), "SEG7")->ActivePinCount(), 14);
     r.SetU8(TAVRIN_CONFIG::nGpioDaughterId, 0);
     EXPECT_EQ(FindConnector(*Model(r), "SEG7")->ActivePinCount(), 28);

@@ -60,7 +60,7 @@ TEST_F(Ulmaro, DefaultsGenerateThirteenConnectorsAndNoHpsWarning) {
     for (std::size_t offset = 136; offset <= 147; ++offset)
         expected[offset] = 1;
     SettingsRecord r = UlmaroLogic().NewRecord();
-    Form().Logic().SetDefaultConfig(r);
+    Form().ShownPart().SetDefaultConfig(r);
     EXPECT_EQ(Bytes(r), expected);
     EXPECT_EQ(ConnectorNames(*Model(r)),
               (std::vector<std::string>{"ADC", "Audio", "CLOCK", "SDRAM", "I2C for Audio and Video-In",
@@ -96,8 +96,7 @@ TEST_F(Ulmaro, TheEightyPinCardOnEitherHeaderTakesBothAndOneMaster) {
         EXPECT_TRUE(Shown("ShapeGpio0"));
         EXPECT_TRUE(Shown("ShapeGpio1"));
 
-        SettingsRecord r = UlmaroLogic().NewRecord();
-        StoreShown(Form(), r);
+        SettingsRecord r = Saved();
         auto board = Model(r);
         ASSERT_EQ(board->GetConnectorCount(), 14);
         const TConnector* both = board->GetConnector(13);

@@ -50,7 +50,7 @@ protected:
         const kit::BoardLogic& board = *FindBoardLogic(GetParam());
         SettingsRecord r = StartRecord(board);
         for (int part = 0; part < board.Parts(); ++part) {
-            const kit::BoardLogic& logic = board.Part(part);
+            const kit::PartLogic& logic = board.Part(part);
             const kit::BoardSpec& spec = logic.Spec();
             for (const kit::FlagBinding& f : spec.flags)
                 r.SetU8(f.offset, static_cast<uint8_t>(rng() % 2));
@@ -70,7 +70,7 @@ protected:
 
     // One action of the user on an enabled control, picked at random.
     void Act(BoardForm& form, std::mt19937& rng, int step) {
-        const kit::BoardSpec& spec = form.Logic().Spec();
+        const kit::BoardSpec& spec = form.ShownPart().Spec();
         auto pick = [&rng](QComboBox* combo) {
             if (combo->isEnabled() && combo->count() > 0) {
                 const int index = static_cast<int>(rng() % static_cast<uint32_t>(combo->count()));
@@ -148,10 +148,10 @@ TEST_P(ViewDecides, ANewFormBoundToTheViewDrawsTheSamePixels) {
         if (step % 8 != 7)
             continue;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
-        used->Read();
+        kit::FormView shown = used->View();
+        used->Read(shown);
         const std::unique_ptr<BoardForm> fresh = NewForm();
-        fresh->Session().View() = used->View();
-        fresh->Bind();
+        fresh->Bind(shown);
         const QImage expected = used->grab().toImage();
         const QImage drawn = fresh->grab().toImage();
         ASSERT_EQ(drawn.size(), expected.size());

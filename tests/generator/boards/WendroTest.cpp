@@ -56,7 +56,7 @@ TEST_F(Wendro, DefaultsAndTheTwoByTwentyLists) {
     for (std::size_t offset : {136, 137, 138, 139, 140, 142})
         expected[offset] = 1;
     SettingsRecord r = WendroLogic().NewRecord();
-    Form().Logic().SetDefaultConfig(r);
+    Form().ShownPart().SetDefaultConfig(r);
     EXPECT_EQ(Bytes(r), expected);
 }
 

@@ -53,7 +53,7 @@ TEST_F(Xylmar, DefaultsAndBothLists) {
     for (std::size_t offset : {136, 137, 138, 139, 140, 142, 143})
         expected[offset] = 1;
     SettingsRecord r = XylmarLogic().NewRecord();
-    Form().Logic().SetDefaultConfig(r);
+    Form().ShownPart().SetDefaultConfig(r);
     EXPECT_EQ(Bytes(r), expected);
 
     const std::string folder = Generate();
@@ -114,8 +114,7 @@ TEST_F(Xylmar, TheEightyPinCardPairsTheHeaders) {
     EXPECT_EQ(Get<QLineEdit>("EditPrefixGpio0")->text(), "HS_");
     EXPECT_FALSE(Get<QComboBox>("ComboBoxGpio0")->isEnabled());
     EXPECT_FALSE(Get<QLineEdit>("EditPrefixGpio0")->isEnabled());
-    SettingsRecord r = XylmarLogic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     auto board = Model(r);
     const TConnector* both = board->GetConnector(board->GetConnectorCount() - 1);
     EXPECT_EQ(both->GetName(), "GPIO_0_1");

@@ -62,8 +62,7 @@ TEST_F(Yarrin, DefaultsGiveNineConnectorsAndTheFiftyMegahertzClock) {
         expected[8 + i] = static_cast<uint8_t>("YARRIN"[i]);
     for (std::size_t offset = 136; offset <= 144; ++offset)
         expected[offset] = 1;
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(std::vector<uint8_t>(r.data(), r.data() + r.size()), expected);
 
     auto board = Model(r);

@@ -28,6 +28,7 @@ protected:
     void WriteCfg(const std::string& file, const SettingsRecord& r) {
         testsupport::WriteFile(file, std::string(reinterpret_cast<const char*>(r.data()), r.size()));
     }
+    using BoardFormFixture::Saved;
     SettingsRecord Saved(const std::string& file) {
         SettingsRecord r = ZephalLogic().NewRecord();
         EXPECT_TRUE(configfile::Load(file, r.data(), r.size()));
@@ -81,8 +82,7 @@ TEST_F(Zephal, DefaultsShowNoHeaderAndGiveTheSixteenConnectors) {
     for (std::size_t offset = 136; offset <= 154; ++offset)
         expected[offset] = (offset == 145 || offset == 148 || offset == 151) ? 0 : 1;
     expected[156] = 2;
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(std::vector<uint8_t>(r.data(), r.data() + r.size()), expected);
 
     EXPECT_EQ(Items("ComboBoxBBB"), (std::vector<std::string>{"None", "Default", "WIFI-BLE", "BBB Mode 7"}));
@@ -151,8 +151,7 @@ TEST_F(Zephal, TheHeaderModeGivesItsPinOutWithoutThePrefix) {
     std::string output;
     EXPECT_TRUE(testsupport::IverilogAccepts(folder + "ZEPHAL.v", output)) << output;
     // The prefix is kept with the mode.
-    SettingsRecord r = Form().Logic().NewRecord();
-    StoreShown(Form(), r);
+    SettingsRecord r = Saved();
     EXPECT_EQ(r.U8(C::nBbbMode), 2);
     EXPECT_EQ(r.Text(C::szBbbPrefixName), "PX_");
 }

@@ -91,6 +91,7 @@ constexpr kit::BoardSpec kSpec{
     .boardSelector = false,
     .choices = C::kChoiceFields,
     .choiceLists = kChoiceLists,
+    .selectAll = &AbrenzSelectAll,
 };
 
 class Logic final : public Si5340BoardLogic<TConfigAbrenz, ConfigAbrenzPins> {

@@ -7,7 +7,7 @@
 #include <QComboBox>
 
 TFormAbrenz::TFormAbrenz(QWidget* owner)
-    : Si5340BoardForm(owner, AbrenzLogic(), abrenz::kLayout, AbrenzClockLists(), &AbrenzSelectAll) {
+    : Si5340BoardForm(owner, AbrenzLogic(), abrenz::kLayout, AbrenzClockLists()) {
     for (const char* box : {"CheckBoxDDR3_0", "CheckBoxDDR3_1"})
         Widget(box)->setToolTip(QStringLiteral("Up to 4GB, 800 data rate"));
     Start();

@@ -74,6 +74,7 @@ constexpr kit::BoardSpec kSpec{
     .boxClickOnLoad = true,
     .choices = C::kChoiceFields,
     .choiceLists = kChoiceLists,
+    .selectAll = &EmbrelSelectAll,
 };
 
 class Logic final : public Si5340BoardLogic<TConfigEmbrel, ConfigEmbrelPins> {

@@ -4,6 +4,6 @@
 #include "UI_EmbrelLayout.h"
 
 TFormEmbrel::TFormEmbrel(QWidget* owner)
-    : Si5340BoardForm(owner, EmbrelLogic(), embrel::kLayout, EmbrelClockLists(), &EmbrelSelectAll) {
+    : Si5340BoardForm(owner, EmbrelLogic(), embrel::kLayout, EmbrelClockLists()) {
     Start();
 }

@@ -79,13 +79,10 @@ constexpr kit::BoardSpec kSpec{
     .cardRules = {.xcvrStandard = IOSTD_1V4_PCML, .replaceIoStandard = true, .ioStandard = IOSTD_3V0_PCI_X},
 };
 
-template <int Node> class Logic final : public kit::BoardLogic {
+// The decisions of one node; Base makes node 0 the whole board.
+template <class Base, int Node> class NodeLogic : public Base {
 public:
-    Logic() : BoardLogic(kSpec<Node>) {}
-
-    // The form shows one node at a time.
-    int Parts() const override { return C::kNodes; }
-    const kit::BoardLogic& Part(int part) const override { return GaldorNodeLogic(part); }
+    NodeLogic() : Base(kSpec<Node>) {}
 
     // The one board type, and no MAX II flag in either node (no control clears it).
     void FixLoaded(SettingsRecord& r) const override {
@@ -116,14 +113,23 @@ protected:
     }
 };
 
+// The whole board: node 0's decisions, and the two nodes the form shows one at a time.
+class Board final : public NodeLogic<kit::BoardLogic, 0> {
+public:
+    int Parts() const override { return C::kNodes; }
+    const kit::PartLogic& Part(int part) const override { return GaldorNodeLogic(part); }
+};
+
 } // namespace
 
-const kit::BoardLogic& GaldorNodeLogic(int node) {
-    static const Logic<0> node0;
-    static const Logic<1> node1;
-    return node == 1 ? static_cast<const kit::BoardLogic&>(node1) : node0;
+const kit::PartLogic& GaldorNodeLogic(int node) {
+    static const NodeLogic<kit::PartLogic, 1> node1;
+    if (node == 1)
+        return node1;
+    return GaldorLogic();
 }
 
 const kit::BoardLogic& GaldorLogic() {
-    return GaldorNodeLogic(0);
+    static const Board board;
+    return board;
 }

@@ -5,10 +5,10 @@
 
 #include "boards/kit/BoardLogic.h"
 
-// The decisions of the node the form starts with (node 0).
+// The whole board: the decisions of the node the form starts with (node 0), and both nodes.
 const kit::BoardLogic& GaldorLogic();
 // The decisions of a node (0 or 1).
-const kit::BoardLogic& GaldorNodeLogic(int node);
+const kit::PartLogic& GaldorNodeLogic(int node);
 
 enum GaldorConnector { GALDOR_HSMC_A = 0, GALDOR_HSMC_B = 1, GALDOR_HSMC_C = 2, GALDOR_HSMC_D = 3 };
 

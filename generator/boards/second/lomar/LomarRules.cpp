@@ -377,5 +377,4 @@ void LomarGpioFromDialog(const GpioExpansion& dialog, kit::FormView& view) {
         view.record.SetU8(C::GpioDaughterId(h), dialog.ConfirmedCard(h));
         view.record.SetText(C::GpioPrefixName(h), dialog.GetPrefix(h));
     }
-    LomarLogic().Refresh(view);
 }

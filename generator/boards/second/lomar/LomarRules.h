@@ -55,6 +55,6 @@ std::string LomarGpioLabel(uint8_t card0, uint8_t card1);
 std::string LomarWarnings(bool ddr3, bool pcie0, bool pcie1, uint8_t cardA, uint8_t cardE);
 
 // The GPIO expansion dialog takes the headers' choice the form shows; OK gives its
-// confirmed choice back to the form, whose pictures and outlines are drawn again.
+// confirmed choice back to the form's view (the form session then draws it).
 void LomarGpioToDialog(const kit::FormView& view, GpioExpansion& dialog);
 void LomarGpioFromDialog(const GpioExpansion& dialog, kit::FormView& view);

@@ -45,7 +45,7 @@ void TFormLomar::FillChoiceLists() {
 TFormGPIO& TFormLomar::GpioDialog() {
     if (m_FormGpio == nullptr) {
         m_FormGpio = std::make_unique<TFormGPIO>(nullptr);
-        const std::span<const uint8_t> cards = Logic().Cards(LOMAR_LIST_GPIO);
+        const std::span<const uint8_t> cards = ShownPart().Cards(LOMAR_LIST_GPIO);
         m_FormGpio->SetDaughterList(cards);
     }
     return *m_FormGpio;
@@ -57,7 +57,7 @@ void TFormLomar::ButtonGpioClick() {
     LomarGpioToDialog(View(), dialog.State());
     if (m_RunGpio(dialog) != QDialog::Accepted)
         return;
-    Apply([&dialog](kit::FormView& view, SettingsRecord&) { LomarGpioFromDialog(dialog.State(), view); });
+    Apply([&dialog](kit::FormView& view) { LomarGpioFromDialog(dialog.State(), view); });
 }
 
 void TFormLomar::closeEvent(QCloseEvent* event) {

@@ -1,4 +1,4 @@
-#include "BoardLogic.h"
+#include "PartLogic.h"
 
 #include "HeaderCoupling.h"
 #include "NameRules.h"
@@ -19,7 +19,7 @@ int32_t CardList(const CardListSpec& list, DaughterIdList& ids) {
     return count;
 }
 
-BoardLogic::BoardLogic(const BoardSpec& spec) : spec_(spec) {
+PartLogic::PartLogic(const BoardSpec& spec) : spec_(spec) {
     for (const CardListSpec& list : spec_.lists) {
         DaughterIdList ids{};
         const int32_t count = CardList(list, ids);
@@ -27,12 +27,12 @@ BoardLogic::BoardLogic(const BoardSpec& spec) : spec_(spec) {
     }
 }
 
-void BoardLogic::SetHead(SettingsRecord& r) const {
+void PartLogic::SetHead(SettingsRecord& r) const {
     r.SetU8(spec_.head.boardId, spec_.id);
     r.SetI32(spec_.head.size, static_cast<int32_t>(spec_.recordSize));
 }
 
-void BoardLogic::SetSavedHead(SettingsRecord& r) const {
+void PartLogic::SetSavedHead(SettingsRecord& r) const {
     switch (spec_.headOnSave) {
     case HeadOnSave::IdAndSize:
         SetHead(r);
@@ -45,7 +45,7 @@ void BoardLogic::SetSavedHead(SettingsRecord& r) const {
     }
 }
 
-void BoardLogic::SetDefaultConfig(SettingsRecord& r) const {
+void PartLogic::SetDefaultConfig(SettingsRecord& r) const {
     r.Clear();
     SetHead(r);
     r.SetText(spec_.head.projectName, spec_.defaultName);
@@ -54,15 +54,15 @@ void BoardLogic::SetDefaultConfig(SettingsRecord& r) const {
     SetBoardDefaults(r);
 }
 
-std::string BoardLogic::ProjectName(const SettingsRecord& r) const {
+std::string PartLogic::ProjectName(const SettingsRecord& r) const {
     return r.Text(spec_.head.projectName);
 }
 
-uint8_t BoardLogic::CardId(const SettingsRecord& r, int connector) const {
+uint8_t PartLogic::CardId(const SettingsRecord& r, int connector) const {
     return r.U8(spec_.connectors[static_cast<std::size_t>(connector)].idOffset);
 }
 
-std::string BoardLogic::Prefix(const SettingsRecord& r, int connector) const {
+std::string PartLogic::Prefix(const SettingsRecord& r, int connector) const {
     return r.Text(spec_.connectors[static_cast<std::size_t>(connector)].prefixOffset);
 }
 
@@ -92,7 +92,7 @@ void ShowChipLists(std::span<const ChipLists> chips, const SettingsRecord& r, Se
 
 // ---- What the form shows ----
 
-FormView BoardLogic::NewView() const {
+FormView PartLogic::NewView() const {
     FormView view;
     view.record = NewRecord();
     for (const ConnectorBinding& c : spec_.connectors)
@@ -102,7 +102,7 @@ FormView BoardLogic::NewView() const {
     return view;
 }
 
-void BoardLogic::Start(FormView& view, SettingsRecord& stored, const SettingsRecord* start) const {
+void PartLogic::Start(FormView& view, SettingsRecord& stored, const SettingsRecord* start) const {
     if (stored.size() != spec_.recordSize)
         stored = NewRecord();
     if (start != nullptr && start->size() == spec_.recordSize) {
@@ -116,18 +116,25 @@ void BoardLogic::Start(FormView& view, SettingsRecord& stored, const SettingsRec
     AfterLoad(view, stored);
 }
 
-void BoardLogic::Load(FormView& view, SettingsRecord& stored) const {
+void PartLogic::Load(FormView& view, SettingsRecord& stored) const {
     ReadyToShow(stored);
     Show(view, stored);
     AfterLoad(view, stored);
 }
 
-void BoardLogic::Defaults(FormView& view, SettingsRecord& stored) const {
+void PartLogic::Defaults(FormView& view, SettingsRecord& stored) const {
     SetDefaultConfig(stored);
     Show(view, stored);
 }
 
-void BoardLogic::Show(FormView& view, const SettingsRecord& r) const {
+void PartLogic::SelectAll(FormView& view, SettingsRecord& stored) const {
+    if (spec_.selectAll == nullptr)
+        return;
+    spec_.selectAll(stored);
+    Show(view, stored);
+}
+
+void PartLogic::Show(FormView& view, const SettingsRecord& r) const {
     const std::size_t name = spec_.head.projectName;
     view.record.SetText(name, platform::ReencodeUtf8(r.Text(name)));
     for (std::size_t i = 0; i < spec_.flags.size(); ++i) {
@@ -164,7 +171,7 @@ void BoardLogic::Show(FormView& view, const SettingsRecord& r) const {
     Redraw(view);
 }
 
-void BoardLogic::Store(const FormView& view, SettingsRecord& target) const {
+void PartLogic::Store(const FormView& view, SettingsRecord& target) const {
     SetSavedHead(target);
     target.SetText(spec_.head.projectName, view.record.Text(spec_.head.projectName));
     for (const FlagBinding& f : spec_.flags)
@@ -181,7 +188,7 @@ void BoardLogic::Store(const FormView& view, SettingsRecord& target) const {
     StoreChoices(view, target);
 }
 
-void BoardLogic::ClickBox(FormView& view, const SettingsRecord& stored, int flag, bool ticked) const {
+void PartLogic::ClickBox(FormView& view, const SettingsRecord& stored, int flag, bool ticked) const {
     view.record.SetU8(spec_.flags[static_cast<std::size_t>(flag)].offset, ticked ? 1 : 0);
     Redraw(view);
     // Every click shows the clock chips' lists of the settings record again.
@@ -189,7 +196,7 @@ void BoardLogic::ClickBox(FormView& view, const SettingsRecord& stored, int flag
     BoxClicked(view, stored, flag);
 }
 
-void BoardLogic::ChooseCard(FormView& view, int connector, int index) const {
+void PartLogic::ChooseCard(FormView& view, int connector, int index) const {
     StoreCard(view.record, connector, CardAt(view, connector, index));
     const GpioPair* pair = spec_.gpioPair;
     if (pair != nullptr && (connector == pair->header0 || connector == pair->header1))
@@ -199,34 +206,34 @@ void BoardLogic::ChooseCard(FormView& view, int connector, int index) const {
     Redraw(view);
 }
 
-void BoardLogic::ChooseItem(FormView& view, SettingsRecord& stored, std::size_t offset, int index) const {
+void PartLogic::ChooseItem(FormView& view, SettingsRecord& stored, std::size_t offset, int index) const {
     SetChoice(view, offset, index);
     ItemChosen(view, stored, offset);
 }
 
-uint8_t BoardLogic::ChoiceWidth(std::size_t offset) const {
+uint8_t PartLogic::ChoiceWidth(std::size_t offset) const {
     for (const ChoiceField& f : spec_.choices)
         if (f.offset == offset)
             return f.width;
     return 1;
 }
 
-int32_t BoardLogic::Choice(const FormView& view, std::size_t offset) const {
+int32_t PartLogic::Choice(const FormView& view, std::size_t offset) const {
     return ChoiceIn(view.record, offset);
 }
 
-int32_t BoardLogic::ChoiceIn(const SettingsRecord& r, std::size_t offset) const {
+int32_t PartLogic::ChoiceIn(const SettingsRecord& r, std::size_t offset) const {
     return ChoiceWidth(offset) == 1 ? r.U8(offset) : r.I32(offset);
 }
 
-void BoardLogic::SetChoice(FormView& view, std::size_t offset, int index) const {
+void PartLogic::SetChoice(FormView& view, std::size_t offset, int index) const {
     if (ChoiceWidth(offset) == 1)
         view.record.SetU8(offset, static_cast<uint8_t>(index));
     else
         view.record.SetI32(offset, index);
 }
 
-bool BoardLogic::ChoiceEnabled(const FormView& view, std::size_t offset) const {
+bool PartLogic::ChoiceEnabled(const FormView& view, std::size_t offset) const {
     for (const ChipLists& chip : spec_.chipLists)
         if (offset >= chip.first && offset < chip.first + chip.count)
             return view.record.U8(chip.box) != 0;
@@ -236,22 +243,13 @@ bool BoardLogic::ChoiceEnabled(const FormView& view, std::size_t offset) const {
     return true;
 }
 
-void BoardLogic::ChoosePart(FormView& view, SettingsRecord& stored, int part) const {
-    // Picking the part shown changes nothing.
-    if (part == view.part || part < 0 || part >= Parts())
-        return;
-    Part(view.part).Store(view, stored);
-    view.part = part;
-    Part(part).Show(view, stored);
-}
-
-std::span<const uint8_t> BoardLogic::Cards(int list) const {
+std::span<const uint8_t> PartLogic::Cards(int list) const {
     if (list < 0 || static_cast<std::size_t>(list) >= cards_.size())
         return {};
     return cards_[static_cast<std::size_t>(list)];
 }
 
-int BoardLogic::IndexIn(int list, int32_t card) const {
+int PartLogic::IndexIn(int list, int32_t card) const {
     const std::span<const uint8_t> cards = Cards(list);
     if (card < 0 || card > 0xFF)
         return -1;
@@ -259,30 +257,30 @@ int BoardLogic::IndexIn(int list, int32_t card) const {
     return at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
 }
 
-bool BoardLogic::Offers(int list, int32_t card) const {
+bool PartLogic::Offers(int list, int32_t card) const {
     return IndexIn(list, card) >= 0;
 }
 
-int BoardLogic::CardIndex(const FormView& view, int connector) const {
+int PartLogic::CardIndex(const FormView& view, int connector) const {
     return IndexIn(view.lists[static_cast<std::size_t>(connector)], StoredCard(view.record, connector));
 }
 
-uint8_t BoardLogic::CardAt(const FormView& view, int connector, int index) const {
+uint8_t PartLogic::CardAt(const FormView& view, int connector, int index) const {
     const std::span<const uint8_t> cards = Cards(view.lists[static_cast<std::size_t>(connector)]);
     return index >= 0 && static_cast<std::size_t>(index) < cards.size()
                ? cards[static_cast<std::size_t>(index)]
                : 0;
 }
 
-bool BoardLogic::CardEnabled(const FormView& view, int connector) const {
+bool PartLogic::CardEnabled(const FormView& view, int connector) const {
     return view.locked[static_cast<std::size_t>(connector)] == 0;
 }
 
-bool BoardLogic::PrefixEnabled(const FormView& view, int connector) const {
+bool PartLogic::PrefixEnabled(const FormView& view, int connector) const {
     return view.locked[static_cast<std::size_t>(connector)] == 0;
 }
 
-void BoardLogic::ShowChoices(const SettingsRecord& r, FormView& view) const {
+void PartLogic::ShowChoices(const SettingsRecord& r, FormView& view) const {
     BringIntoRange(spec_.choices, r, view.record);
     if (const ListSwitch* s = spec_.listSwitch)
         SetList(view, s->connector, s->listOf(Choice(view, s->choice)));
@@ -291,7 +289,7 @@ void BoardLogic::ShowChoices(const SettingsRecord& r, FormView& view) const {
         view.kept[g.choice] = Choice(view, g.choice);
 }
 
-void BoardLogic::SetUpView(FormView& view) const {
+void PartLogic::SetUpView(FormView& view) const {
     if (const ListSwitch* s = spec_.listSwitch) {
         for (const ChoiceField& f : spec_.choices)
             if (f.offset == s->choice)
@@ -302,7 +300,7 @@ void BoardLogic::SetUpView(FormView& view) const {
         view.kept[g.choice] = g.first;
 }
 
-void BoardLogic::ItemChosen(FormView& view, SettingsRecord& stored, std::size_t offset) const {
+void PartLogic::ItemChosen(FormView& view, SettingsRecord& stored, std::size_t offset) const {
     // A variant stores what the controls show, and every control shows the settings record again.
     if (spec_.reshowChoice == offset) {
         Store(view, stored);
@@ -322,7 +320,7 @@ void BoardLogic::ItemChosen(FormView& view, SettingsRecord& stored, std::size_t 
                     view.kept[g.choice] = Choice(view, g.choice);
 }
 
-void BoardLogic::StoreChoices(const FormView& view, SettingsRecord& target) const {
+void PartLogic::StoreChoices(const FormView& view, SettingsRecord& target) const {
     for (const ChoiceField& f : spec_.choices) {
         if (f.width == 1)
             target.SetU8(f.offset, view.record.U8(f.offset));
@@ -331,11 +329,11 @@ void BoardLogic::StoreChoices(const FormView& view, SettingsRecord& target) cons
     }
 }
 
-void BoardLogic::ShowCardPicture(FormView& view, const char* image, int card) {
+void PartLogic::ShowCardPicture(FormView& view, const char* image, int card) {
     view.pictures[image] = Picture{std::string(DaughterBitmapName(card)), {}};
 }
 
-void BoardLogic::DrawPictures(FormView& view) const {
+void PartLogic::DrawPictures(FormView& view) const {
     for (int k = 0; k < static_cast<int>(spec_.connectors.size()); ++k) {
         const ConnectorBinding& c = spec_.connectors[static_cast<std::size_t>(k)];
         if (c.combo != nullptr && c.image != nullptr)
@@ -343,7 +341,7 @@ void BoardLogic::DrawPictures(FormView& view) const {
     }
 }
 
-void BoardLogic::DrawOutlines(FormView& view) const {
+void PartLogic::DrawOutlines(FormView& view) const {
     for (const FlagBinding& f : spec_.flags) {
         const bool ticked = view.record.U8(f.offset) != 0;
         for (const char* shape : {f.shape, f.shape2})
@@ -359,27 +357,27 @@ void BoardLogic::DrawOutlines(FormView& view) const {
     }
 }
 
-void BoardLogic::FollowGatedLists(FormView& view) const {
+void PartLogic::FollowGatedLists(FormView& view) const {
     for (const GatedList& g : GatedLists())
         SetChoice(view, g.choice, Serves(view.record, g.choice) ? view.kept[g.choice] : g.off);
 }
 
-void BoardLogic::Redraw(FormView& view) const {
+void PartLogic::Redraw(FormView& view) const {
     DrawOutlines(view);
     FollowGatedLists(view);
 }
 
-void BoardLogic::Refresh(FormView& view) const {
+void PartLogic::Refresh(FormView& view) const {
     DrawPictures(view);
     Redraw(view);
 }
 
-void BoardLogic::SetList(FormView& view, int connector, int list) const {
+void PartLogic::SetList(FormView& view, int connector, int list) const {
     view.lists[static_cast<std::size_t>(connector)] = list;
     StoreCard(view.record, connector, CardAt(view, connector, 0));
 }
 
-void BoardLogic::Couple(FormView& view, int from, bool lock) const {
+void PartLogic::Couple(FormView& view, int from, bool lock) const {
     const GpioPair& pair = *spec_.gpioPair;
     const int self = from == pair.header0 ? pair.header0 : pair.header1;
     const int other = self == pair.header0 ? pair.header1 : pair.header0;
@@ -402,12 +400,12 @@ void BoardLogic::Couple(FormView& view, int from, bool lock) const {
 
 // ---- Records ----
 
-void BoardLogic::ReadyToShow(SettingsRecord& r) const {
+void PartLogic::ReadyToShow(SettingsRecord& r) const {
     FixLoaded(r);
     BringIntoRange(spec_.choices, r, r);
 }
 
-SettingsRecord BoardLogic::RecordToGenerate(const FormView& view, const SettingsRecord& stored) const {
+SettingsRecord PartLogic::RecordToGenerate(const FormView& view, const SettingsRecord& stored) const {
     SettingsRecord r = spec_.generateFrom == GenerateFrom::Zeroed ? NewRecord() : stored;
     Store(view, r);
     SetHead(r);
@@ -415,8 +413,8 @@ SettingsRecord BoardLogic::RecordToGenerate(const FormView& view, const Settings
     return r;
 }
 
-std::vector<BatchProject> BoardLogic::BatchProjects(const FormView& shown,
-                                                    const SettingsRecord& stored) const {
+std::vector<BatchProject> PartLogic::BatchProjects(const FormView& shown,
+                                                   const SettingsRecord& stored) const {
     std::vector<BatchProject> projects;
     FormView view = shown; // the controls as the batch sets them: the form's own stay as they are
     SettingsRecord settings = stored;
@@ -450,24 +448,24 @@ std::vector<BatchProject> BoardLogic::BatchProjects(const FormView& shown,
     return projects;
 }
 
-int BoardLogic::ListOf(int connector, const SettingsRecord& r) const {
+int PartLogic::ListOf(int connector, const SettingsRecord& r) const {
     if (const ListSwitch* s = spec_.listSwitch; s != nullptr && connector == s->connector)
         return s->listOf(ChoiceIn(r, s->choice));
     return spec_.connectors[static_cast<std::size_t>(connector)].list;
 }
 
-AttachStep BoardLogic::StepOf(int connector, const SettingsRecord& r) const {
+AttachStep PartLogic::StepOf(int connector, const SettingsRecord& r) const {
     const ConnectorBinding& c = spec_.connectors[static_cast<std::size_t>(connector)];
     return {c.kind,        r.U8(c.idOffset), c.masterId,   r.Text(c.prefixOffset),
             c.pinOverride, c.ioStandard,     c.hsmcVariant};
 }
 
-int32_t BoardLogic::StoredCard(const SettingsRecord& r, int connector) const {
+int32_t PartLogic::StoredCard(const SettingsRecord& r, int connector) const {
     const ConnectorBinding& c = spec_.connectors[static_cast<std::size_t>(connector)];
     return c.idBytes == 4 ? r.I32(c.idOffset) : r.U8(c.idOffset);
 }
 
-void BoardLogic::StoreCard(SettingsRecord& r, int connector, uint8_t card) const {
+void PartLogic::StoreCard(SettingsRecord& r, int connector, uint8_t card) const {
     const ConnectorBinding& c = spec_.connectors[static_cast<std::size_t>(connector)];
     if (c.idBytes == 4)
         r.SetI32(c.idOffset, card);
@@ -479,7 +477,7 @@ void BoardLogic::StoreCard(SettingsRecord& r, int connector, uint8_t card) const
 
 namespace {
 
-bool IsGpioDefaultPair(const BoardLogic& logic, const SettingsRecord& r, const GpioPair& pair) {
+bool IsGpioDefaultPair(const PartLogic& logic, const SettingsRecord& r, const GpioPair& pair) {
     return pair.defaultPair == DefaultPairRule::HeaderNames &&
            logic.CardId(r, pair.header0) == DAUGHTER_GPIO_DEFAULT &&
            logic.CardId(r, pair.header1) == DAUGHTER_GPIO_DEFAULT && logic.Prefix(r, pair.header0).empty() &&
@@ -487,7 +485,7 @@ bool IsGpioDefaultPair(const BoardLogic& logic, const SettingsRecord& r, const G
 }
 
 // The first broken rule's message, or "".
-std::string CheckPrefixRules(const BoardLogic& logic, const SettingsRecord& r,
+std::string CheckPrefixRules(const PartLogic& logic, const SettingsRecord& r,
                              std::span<const PrefixRule> rules) {
     for (const PrefixRule& rule : rules) {
         std::vector<uint8_t> ids;
@@ -510,7 +508,7 @@ std::string CheckPrefixRules(const BoardLogic& logic, const SettingsRecord& r,
 
 } // namespace
 
-std::string BoardLogic::CheckPrefixes(const SettingsRecord& r) const {
+std::string PartLogic::CheckPrefixes(const SettingsRecord& r) const {
     if (!spec_.prefixRules.empty())
         return CheckPrefixRules(*this, r, spec_.prefixRules);
     const GpioPair* pair = spec_.gpioPair;
@@ -523,7 +521,7 @@ std::string BoardLogic::CheckPrefixes(const SettingsRecord& r) const {
     return message;
 }
 
-std::string BoardLogic::NoPinsMessage(const AttachStep& step) const {
+std::string PartLogic::NoPinsMessage(const AttachStep& step) const {
     const std::string card = BoardName(static_cast<int8_t>(step.card));
     for (const ConnectorBinding& c : spec_.connectors)
         if (c.masterId == step.masterId && c.title != nullptr)
@@ -534,7 +532,7 @@ std::string BoardLogic::NoPinsMessage(const AttachStep& step) const {
                             card.c_str());
 }
 
-std::string BoardLogic::Validate(const SettingsRecord& r, CheckFor what) const {
+std::string PartLogic::Validate(const SettingsRecord& r, CheckFor what) const {
     if (spec_.prefixRulesFirst) {
         std::string clash = CheckPrefixes(r);
         if (!clash.empty())
@@ -562,7 +560,7 @@ std::string BoardLogic::Validate(const SettingsRecord& r, CheckFor what) const {
     return CheckPrefixes(r);
 }
 
-std::vector<AttachStep> BoardLogic::AttachPlan(const SettingsRecord& r) const {
+std::vector<AttachStep> PartLogic::AttachPlan(const SettingsRecord& r) const {
     std::vector<AttachStep> steps;
     const GpioPair* pair = spec_.gpioPair;
     for (int i = 0; i < static_cast<int>(spec_.connectors.size()); ++i) {
@@ -599,7 +597,7 @@ std::vector<AttachStep> BoardLogic::AttachPlan(const SettingsRecord& r) const {
     return steps;
 }
 
-std::vector<Notice> BoardLogic::AfterGenerate(const SettingsRecord& r, const std::string& folder) const {
+std::vector<Notice> PartLogic::AfterGenerate(const SettingsRecord& r, const std::string& folder) const {
     std::vector<Notice> notices;
     if (spec_.successBox)
         notices.push_back(SuccessNotice(folder));
