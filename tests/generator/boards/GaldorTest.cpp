@@ -1,6 +1,7 @@
 // Board 7, Galdor: its two-node form, record and pin table.
 #include "BoardFormFixture.h"
 #include "BoardModelQueries.h"
+#include "boards/kit/FormSession.h"
 #include "boards/second/galdor/CONFIG_GALDOR.h"
 #include "boards/second/galdor/GaldorRules.h"
 #include "boards/second/galdor/UI_Galdor.h"
@@ -10,6 +11,8 @@
 #include "platform/qt/Widgets.h"
 #include "settings/ConfigFile.h"
 #include "support/FormPixels.h"
+
+#include <type_traits>
 
 using platform::testing::AssertionOf;
 using testsupport::ReadFile;
@@ -64,6 +67,11 @@ const std::string kClash =
     "same type of daughter boards.";
 
 } // namespace
+
+// A session is made from the whole board, never from one node's decisions: node 1's alone
+// would show its record and store it at node 0's offsets.
+static_assert(std::is_constructible_v<kit::FormSession, const kit::BoardLogic&>);
+static_assert(!std::is_constructible_v<kit::FormSession, const kit::PartLogic&>);
 
 TEST_F(Galdor, FreshStartShowsNodeOneAndTheDestroyedFormSavesBothNodes) {
     Start();
