@@ -1,12 +1,11 @@
 #pragma once
-// Settings object of the boards whose forms keep one plain record: the record,
-// the folder of the last .cfg dialog and the daughter-board list of one connector.
+// The settings a board form keeps: its record, the folder of the last .cfg dialog and
+// the file name its save dialogs propose; and the .cfg files and dialogs it reads and
+// writes them with.
 
 #include "ConfigFile.h"
-#include "DaughterList.h"
 #include "ProjectFolder.h"
 
-#include <cstdint>
 #include <string>
 
 template <class X_CONFIG> class TConfigBase {
@@ -15,8 +14,6 @@ public:
     std::string LastFolder;
     // The file name of the form's save dialog, which Save Setting and the project file share.
     std::string SaveDialogName;
-    int32_t DaughterCount = 0;
-    DaughterIdList DaughterIds{};
 
     bool LoadConfigFile(X_CONFIG& record, const std::string& fileName) {
         return configfile::Load(fileName, record.data(), record.size());
@@ -37,10 +34,6 @@ public:
     bool LoadConfigFrom() {
         std::string path = configfile::AskLoadPath(LastFolder);
         return !path.empty() && LoadConfigFile(Config, path);
-    }
-
-    void BuildDaughterList(uint8_t connectorType, bool transceiversAllowed, uint8_t voltage) {
-        DaughterCount = ::BuildDaughterList(connectorType, transceiversAllowed, voltage, DaughterIds);
     }
 
     std::string ChooseProjectFile(const std::string& boardFolder, const std::string& projectName) {

@@ -454,8 +454,6 @@ namespace {
 // A clock-chip board's settings object, as far as the writers ask it.
 class ClockChipSettings : public TConfigBoard {
 public:
-    bool LoadConfigFile(const std::string&) override { return false; }
-    bool SaveConfigFile(const std::string&) override { return false; }
     std::string GetQsfAssignments() override { return "qsf lines\r\n"; }
     std::string GetStructuralCode() override { return "verilog lines\r\n"; }
     bool ExportVerilogModules(std::string folder) override {

@@ -1,6 +1,7 @@
 // The CDCM6208 and LMK04906 clock-chip settings of board 29 (Calvex): .qsf blocks,
 // controller instances, module files and output frequencies.
 #include "boards/latest/calvex/ConfigCalvex.h"
+#include "settings/ConfigBase.h"
 
 #include "platform/testing/ScriptedPlatform.h"
 #include "support/TempDir.h"
@@ -242,16 +243,18 @@ TEST(Calvex, RecordAndChoicesOutsideTheirLists) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigCalvex calvex;
+    TConfigBase<C> calvex;
     calvex.Config.SetHead(29);
     calvex.Config.SetText(C::szFMCPrefixName + 3 * C::PrefixNameBytes, C::PrefixNameBytes, "D_");
     ASSERT_TRUE(calvex.SaveDefaultConfig());
     const std::string file = ReadFile(dir.File("default.cfg"));
     ASSERT_EQ(file.size(), 812u);
     EXPECT_EQ(file.substr(682, 3), std::string("D_\0", 3));
+    TConfigBase<C> read;
+    ASSERT_TRUE(read.LoadDefaultConfig());
+    EXPECT_EQ(read.Config, calvex.Config);
     TConfigCalvex loaded;
-    ASSERT_TRUE(loaded.LoadDefaultConfig());
-    EXPECT_EQ(loaded.Config, calvex.Config);
+    loaded.Config = read.Config;
 
     SetOutputs(loaded, C::nCdcm6208, {4, 1, 2, 1, 7, 1});
     SetOutputs(loaded, C::nLmk04906, {3, 2, 0, 9});

@@ -22,7 +22,6 @@ TEST(ConfigBase, StartsEmpty) {
     TConfigBase<XYLMAR_CONFIG> s;
     EXPECT_EQ(s.Config, XYLMAR_CONFIG{});
     EXPECT_EQ(s.LastFolder, "");
-    EXPECT_EQ(s.DaughterCount, 0);
 }
 
 TEST(ConfigBase, LoadAndSaveTheGivenRecord) {
@@ -47,7 +46,7 @@ TEST(ConfigBase, RecordsOfEqualSizeShareDefaultCfg) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigDunmir dunmir;
+    TConfigBase<TConfigDunmir::BOARD_CONFIG> dunmir;
     dunmir.Config.SetHead(30);
     dunmir.Config.SetProjectName("DUNMIR");
     ASSERT_TRUE(dunmir.SaveDefaultConfig());
@@ -60,7 +59,7 @@ TEST(ConfigBase, RecordsOfEqualSizeShareDefaultCfg) {
     EXPECT_FALSE(xylmar.LoadDefaultConfig());
 }
 
-TEST(ConfigBase, DialogsListAndProjectFolder) {
+TEST(ConfigBase, DialogsAndProjectFolder) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
@@ -71,11 +70,6 @@ TEST(ConfigBase, DialogsListAndProjectFolder) {
     EXPECT_EQ(seam.FileDialogs().back().request.fileName, "");
     seam.AnswerFile(dir.File("saved.cfg"));
     EXPECT_TRUE(s.LoadConfigFrom());
-
-    s.BuildDaughterList(CONNECTOR_MOXEN_2x6, false, 2);
-    ASSERT_EQ(s.DaughterCount, 3);
-    EXPECT_EQ(s.DaughterIds[1], 69);
-    EXPECT_EQ(s.DaughterIds[2], 70);
 
     seam.CancelFile();
     EXPECT_EQ(s.ChooseProjectFile("XYLMAR", "blink"), "");

@@ -1,5 +1,6 @@
 #include "boards/latest/dunmir/ConfigDunmir.h"
 #include "boards/latest/forvik/ConfigForvik.h"
+#include "settings/ConfigBase.h"
 
 #include "platform/FileWrite.h"
 #include "platform/testing/ScriptedPlatform.h"
@@ -32,7 +33,7 @@ TEST(ConfigBoard, ForvikRecord) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigForvik forvik;
+    TConfigBase<TConfigForvik::FORVIK_CONFIG> forvik;
     EXPECT_EQ(forvik.Config.size(), 416u);
     forvik.Config.SetHead(32);
     forvik.Config.SetU8(TConfigForvik::FORVIK_CONFIG::bVideoIn, 1);
@@ -43,9 +44,9 @@ TEST(ConfigBoard, ForvikRecord) {
     EXPECT_EQ(file[143], 1);
 
     // Board 30's 272-byte default.cfg does not fit board 32.
-    TConfigDunmir dunmir;
+    TConfigBase<TConfigDunmir::BOARD_CONFIG> dunmir;
     ASSERT_TRUE(dunmir.SaveDefaultConfig());
-    TConfigForvik other;
+    TConfigBase<TConfigForvik::FORVIK_CONFIG> other;
     EXPECT_FALSE(other.LoadDefaultConfig());
     EXPECT_EQ(other.Config, TConfigForvik::FORVIK_CONFIG{});
 }

@@ -1,5 +1,6 @@
 #include "settings/ConfigFile.h"
 #include "boards/latest/dunmir/ConfigDunmir.h"
+#include "settings/ConfigBase.h"
 
 #include "platform/FileWrite.h"
 #include "platform/testing/ScriptedPlatform.h"
@@ -20,6 +21,9 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
+
+// The settings a board form keeps, over the Dunmir record.
+using Settings = TConfigBase<TConfigDunmir::BOARD_CONFIG>;
 
 std::string Bytes(const TConfigDunmir::BOARD_CONFIG& r) {
     return std::string(reinterpret_cast<const char*>(r.data()), r.size());
@@ -52,7 +56,7 @@ TEST(ConfigFile, DunmirHeadHasTheSizeFirst) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.Config.SetHead(30);
     cfg.Config.SetProjectName("DUNMIR");
     ASSERT_TRUE(cfg.SaveDefaultConfig());
@@ -92,7 +96,7 @@ TEST(ConfigFile, OnlyTheExactLengthIsTaken) {
         seam.SetProgramFolder(dir.Folder());
         // Bytes 0-4 (size and board id) hold what no board writes: the load takes them as they are.
         WriteFile(dir.File("default.cfg"), std::string(c.length, '\xAB'));
-        TConfigDunmir cfg;
+        Settings cfg;
         cfg.Config = Filled(0x11);
         EXPECT_EQ(cfg.LoadDefaultConfig(), c.taken) << c.length;
         EXPECT_EQ(Bytes(cfg.Config), std::string(272, c.taken ? '\xAB' : '\x11')) << c.length;
@@ -104,7 +108,7 @@ TEST(ConfigFile, MissingOrNotAFileIsRefusedSilently) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.Config = Filled(0x11);
     EXPECT_FALSE(cfg.LoadDefaultConfig());
     std::filesystem::create_directory(dir.File("default.cfg"));
@@ -119,7 +123,7 @@ TEST(ConfigFile, APipeIsRefusedAtOnceAsDefaultOrChosenFile) {
     seam.SetProgramFolder(dir.Folder());
     testsupport::FifoWatchdog fifo(dir.File("default.cfg"));
     ASSERT_TRUE(fifo.Made());
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.Config = Filled(0x11);
     EXPECT_FALSE(cfg.LoadDefaultConfig());
     cfg.LastFolder = dir.Folder();
@@ -136,11 +140,11 @@ TEST(ConfigFile, UnterminatedTextIsReadBoundedAndSavedBackUnchanged) {
     seam.SetProgramFolder(dir.Folder());
     std::string file(272, 'N');
     WriteFile(dir.File("default.cfg"), file);
-    TConfigDunmir cfg;
+    Settings cfg;
     ASSERT_TRUE(cfg.LoadDefaultConfig());
     EXPECT_EQ(cfg.Config.GetProjectName(), std::string(127, 'N'));
     EXPECT_EQ(cfg.Config.Text(TConfigDunmir::BOARD_CONFIG::szGpioPrefixName, 128), std::string(127, 'N'));
-    ASSERT_TRUE(cfg.SaveConfigFile(dir.File("copy.cfg")));
+    ASSERT_TRUE(cfg.SaveConfigFile(cfg.Config, dir.File("copy.cfg")));
     EXPECT_EQ(ReadFile(dir.File("copy.cfg")), file);
 }
 
@@ -148,9 +152,9 @@ TEST(ConfigFile, SaveReplacesTheFileAndLeavesNothingElse) {
     ScriptedPlatform seam;
     TempDir dir;
     WriteFile(dir.File("a.cfg"), "old bytes of another length");
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.Config = Filled(0x5A);
-    ASSERT_TRUE(cfg.SaveConfigFile(dir.File("a.cfg")));
+    ASSERT_TRUE(cfg.SaveConfigFile(cfg.Config, dir.File("a.cfg")));
     EXPECT_EQ(ReadFile(dir.File("a.cfg")), std::string(272, '\x5A'));
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"a.cfg"});
     EXPECT_TRUE(seam.Boxes().empty());
@@ -159,8 +163,8 @@ TEST(ConfigFile, SaveReplacesTheFileAndLeavesNothingElse) {
 TEST(ConfigFile, SaveIntoAMissingFolderFailsToCreate) {
     ScriptedPlatform seam;
     TempDir dir;
-    TConfigDunmir cfg;
-    EXPECT_FALSE(cfg.SaveConfigFile(dir.File("missing/a.cfg")));
+    Settings cfg;
+    EXPECT_FALSE(cfg.SaveConfigFile(cfg.Config, dir.File("missing/a.cfg")));
     ASSERT_EQ(seam.Boxes().size(), 1u);
     EXPECT_EQ(seam.Boxes()[0].text, "Failed to create file.");
     EXPECT_EQ(seam.Boxes()[0].caption, "Error");
@@ -182,11 +186,11 @@ TEST(ConfigFile, SaveIntoAnUnwritableFolderWritesTheFileInPlace) {
 
     std::optional<bool> ok = AsUnprivilegedUser([&] {
         ScriptedPlatform seam;
-        TConfigDunmir cfg;
+        Settings cfg;
         cfg.Config = Filled(0x5A);
-        bool saved = cfg.SaveConfigFile(target);
+        bool saved = cfg.SaveConfigFile(cfg.Config, target);
         // A new file there is still refused.
-        bool refused = !cfg.SaveConfigFile(dir.File("locked/b.cfg"));
+        bool refused = !cfg.SaveConfigFile(cfg.Config, dir.File("locked/b.cfg"));
         return saved && refused && seam.Boxes().size() == 1 &&
                seam.Boxes()[0].text == "Failed to create file." && ReadFile(target) == Bytes(cfg.Config) &&
                FilesIn(dir.Path() / "locked").size() == 1;
@@ -210,11 +214,11 @@ TEST(ConfigFile, FailedWriteKeepsTheOldFile) {
         ScriptedPlatform seam;
         TempDir dir;
         WriteFile(dir.File("a.cfg"), std::string(272, 'o'));
-        TConfigDunmir cfg;
+        Settings cfg;
         cfg.Config = Filled(0x5A);
         {
             WriteSeam cut(c.write);
-            EXPECT_FALSE(cfg.SaveConfigFile(dir.File("a.cfg")));
+            EXPECT_FALSE(cfg.SaveConfigFile(cfg.Config, dir.File("a.cfg")));
         }
         ASSERT_EQ(seam.Boxes().size(), 1u);
         EXPECT_EQ(seam.Boxes()[0].text, c.message);
@@ -229,7 +233,7 @@ TEST(ConfigFile, SaveAsProposesTheNameChosenLastAndAsksBeforeReplacing) {
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
     std::filesystem::create_directory(dir.Path() / "chosen");
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.LastFolder = dir.Folder();
     cfg.Config = Filled(0x5A);
     seam.AnswerFile(dir.File("chosen/mine.cfg"));
@@ -261,7 +265,7 @@ TEST(ConfigFile, SaveAsProposesTheNameChosenLastAndAsksBeforeReplacing) {
 TEST(ConfigFile, SaveAsCancelAndFailure) {
     ScriptedPlatform seam;
     TempDir dir;
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.LastFolder = dir.Folder();
     seam.CancelFile();
     EXPECT_FALSE(cfg.SaveConfigAs());
@@ -281,7 +285,7 @@ TEST(ConfigFile, LoadFrom) {
     TempDir dir;
     WriteFile(dir.File("good.cfg"), std::string(272, 'g'));
     WriteFile(dir.File("short.cfg"), std::string(100, 's'));
-    TConfigDunmir cfg;
+    Settings cfg;
     cfg.LastFolder = "/start/";
     cfg.Config = Filled(0x11);
 

@@ -1,5 +1,4 @@
 #include "settings/DaughterList.h"
-#include "boards/latest/dunmir/ConfigDunmir.h"
 
 #include "model/ConnectorType.h"
 #include "platform/testing/ScriptedPlatform.h"
@@ -66,12 +65,11 @@ TEST(DaughterList, NeverOffersTheVoltageVariants) {
 }
 
 TEST(DaughterList, BuildingAgainReplacesTheList) {
-    ScriptedPlatform seam;
-    TConfigDunmir cfg;
-    cfg.BuildDaughterList(CONNECTOR_FMC_HPC, true, 2);
-    EXPECT_EQ(cfg.DaughterCount, 15);
-    cfg.BuildDaughterList(CONNECTOR_GPIO40, false, 2);
-    ASSERT_EQ(cfg.DaughterCount, 9);
-    EXPECT_EQ(std::vector<int>(cfg.DaughterIds.begin(), cfg.DaughterIds.begin() + 9),
+    DaughterIdList ids{};
+    EXPECT_EQ(BuildDaughterList(CONNECTOR_FMC_HPC, true, 2, ids), 15);
+    ASSERT_EQ(BuildDaughterList(CONNECTOR_GPIO40, false, 2, ids), 9);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 9),
               (std::vector<int>{0, 1, 12, 13, 53, 60, 61, 64, 71}));
+    ASSERT_EQ(BuildDaughterList(CONNECTOR_MOXEN_2x6, false, 2, ids), 3);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{0, 69, 70}));
 }

@@ -1,4 +1,5 @@
 #include "boards/latest/dunmir/ConfigDunmir.h"
+#include "settings/ConfigBase.h"
 
 #include "platform/testing/ScriptedPlatform.h"
 #include "support/TempDir.h"
@@ -15,7 +16,7 @@ TEST(ProjectFolder, CreatesTheFolderAndProposesTheQpf) {
     seam.SetProgramFolder(dir.Folder());
     const std::string folder = dir.Folder() + "CodeGenerated/DUNMIR/blink/";
     seam.AnswerFile(folder + "blink.qpf");
-    TConfigDunmir cfg;
+    TConfigBase<TConfigDunmir::BOARD_CONFIG> cfg;
     EXPECT_EQ(cfg.ChooseProjectFile("DUNMIR", "blink"), folder + "blink.qpf");
 
     ASSERT_EQ(seam.FileDialogs().size(), 1u);
@@ -33,7 +34,7 @@ TEST(ProjectFolder, CancelLeavesTheFolder) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigDunmir cfg;
+    TConfigBase<TConfigDunmir::BOARD_CONFIG> cfg;
     cfg.LastFolder = "/last/";
     seam.CancelFile();
     EXPECT_EQ(cfg.ChooseProjectFile("DUNMIR", "blink"), "");
@@ -49,7 +50,7 @@ TEST(ProjectFolder, NamesThatLeaveTheBoardFolderCreateNothing) {
     ScriptedPlatform seam;
     TempDir dir;
     seam.SetProgramFolder(dir.Folder());
-    TConfigDunmir cfg;
+    TConfigBase<TConfigDunmir::BOARD_CONFIG> cfg;
     for (const char* name : {"../../x", "a/b", "a\\b", ".", "..", "/abs"}) {
         EXPECT_EQ(cfg.ChooseProjectFile("DUNMIR", name), "") << name;
     }

@@ -1,6 +1,5 @@
 #include "ConfigAbrenz.h"
 
-#include "settings/ConfigFile.h"
 #include "settings/Si5340Text.h"
 
 namespace {
@@ -49,14 +48,6 @@ constexpr double kQdriiMhz[] = {225, 233.333, 250, 275};
 constexpr double kPcieMhz[] = {100};
 
 } // namespace
-
-bool TConfigAbrenz::LoadConfigFile(const std::string& fileName) {
-    return configfile::Load(fileName, Config.data(), Config.size());
-}
-
-bool TConfigAbrenz::SaveConfigFile(const std::string& fileName) {
-    return configfile::Save(fileName, Config.data(), Config.size());
-}
 
 bool TConfigAbrenz::IsSi5340aUsed() const {
     return si5340::AUsed(Config, R::nSi5340A);

@@ -1,7 +1,5 @@
 #include "ConfigCalvex.h"
 
-#include "settings/ConfigFile.h"
-
 #include "platform/Assert.h"
 #include "platform/Text.h"
 
@@ -62,14 +60,6 @@ std::string FileBlock(const char* heading, const char* folder, std::initializer_
 }
 
 } // namespace
-
-bool TConfigCalvex::LoadConfigFile(const std::string& fileName) {
-    return configfile::Load(fileName, Config.data(), Config.size());
-}
-
-bool TConfigCalvex::SaveConfigFile(const std::string& fileName) {
-    return configfile::Save(fileName, Config.data(), Config.size());
-}
 
 std::string TConfigCalvex::GetLmk04906QsfFiles() const {
     if (!IsLmk04906Used())

@@ -73,8 +73,6 @@ public:
 
     CALVEX_CONFIG Config{};
 
-    bool LoadConfigFile(const std::string& fileName) override;
-    bool SaveConfigFile(const std::string& fileName) override;
     std::string GetQsfAssignments() override;
     std::string GetStructuralCode() override;
     // Writes the CDCM6208 files into folder's cdcm6208 and the LMK04906 file into

@@ -29,7 +29,4 @@ public:
                   BOARD_CONFIG::kSize);
 
     BOARD_CONFIG Config{};
-
-    bool LoadConfigFile(const std::string& fileName) override;
-    bool SaveConfigFile(const std::string& fileName) override;
 };

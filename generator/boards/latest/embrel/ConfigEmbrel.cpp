@@ -1,6 +1,5 @@
 #include "ConfigEmbrel.h"
 
-#include "settings/ConfigFile.h"
 #include "settings/Si5340Text.h"
 
 namespace {
@@ -38,14 +37,6 @@ const si5340::BoardTexts kTexts = {
 constexpr double kQdriiMhz[] = {225, 250, 275};
 
 } // namespace
-
-bool TConfigEmbrel::LoadConfigFile(const std::string& fileName) {
-    return configfile::Load(fileName, Config.data(), Config.size());
-}
-
-bool TConfigEmbrel::SaveConfigFile(const std::string& fileName) {
-    return configfile::Save(fileName, Config.data(), Config.size());
-}
 
 bool TConfigEmbrel::IsSi5340aUsed() const {
     return si5340::AUsed(Config, R::nSi5340A);

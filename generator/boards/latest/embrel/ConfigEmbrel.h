@@ -54,8 +54,6 @@ public:
 
     EMBREL_CONFIG Config{};
 
-    bool LoadConfigFile(const std::string& fileName) override;
-    bool SaveConfigFile(const std::string& fileName) override;
     std::string GetQsfAssignments() override;
     std::string GetStructuralCode() override;
     // Writes the controller files into folder's si5340_controller; false when one

@@ -38,7 +38,4 @@ public:
     static_assert(FORVIK_CONFIG::szHSMCPrefixName + 128 + 3 == FORVIK_CONFIG::kSize);
 
     FORVIK_CONFIG Config{};
-
-    bool LoadConfigFile(const std::string& fileName) override;
-    bool SaveConfigFile(const std::string& fileName) override;
 };
