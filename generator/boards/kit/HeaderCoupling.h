@@ -1,12 +1,15 @@
 #pragma once
 // Two GPIO headers offered the same cards, where a card that spans both headers sits
 // on both: what the other header does when one header's card changes. The board
-// forms' header pair, the GPIO expansion dialog and a loaded record's pair all follow it.
+// forms' header pair (a record shown, a card chosen) and the GPIO expansion dialog
+// follow it.
 
 #include "model/ConnectorType.h"
 #include "model/DaughterCatalogue.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kit {
@@ -27,27 +30,29 @@ inline Coupling CoupleHeaders(uint8_t changedCard, uint8_t otherCard) {
     return SpansBothHeaders(otherCard) ? Coupling::FreeAndClear : Coupling::Free;
 }
 
-// A header's choice as its controls show it: the card as the caller counts cards (a card
-// id or an item of the list; 0 is "None"), its prefix, and whether it is locked.
+// A header's choice: its card (an id; 0 is "None"), its prefix, and whether it follows
+// the other header (locked: its card and prefix cannot be changed).
 struct HeaderChoice {
-    int item;
+    uint8_t card = 0;
     std::string prefix;
-    bool locked;
+    bool locked = false;
 };
 
-// The other header once one header's card changed (the cards as ids): it follows, is
+// The other header once one header's card changed: it follows (takes the changed card
+// where its own list `offered` holds it, else "None", and the prefix, and is locked), is
 // freed, or is freed and cleared. Returns which.
-inline Coupling CoupleHeader(const HeaderChoice& changed, HeaderChoice& other, uint8_t changedCard,
-                             uint8_t otherCard) {
-    const Coupling coupling = CoupleHeaders(changedCard, otherCard);
+inline Coupling CoupleHeader(const HeaderChoice& changed, HeaderChoice& other,
+                             std::span<const uint8_t> offered) {
+    const Coupling coupling = CoupleHeaders(changed.card, other.card);
     switch (coupling) {
     case Coupling::Follow:
-        other.item = changed.item;
+        other.card =
+            std::find(offered.begin(), offered.end(), changed.card) != offered.end() ? changed.card : 0;
         other.prefix = changed.prefix;
         other.locked = true;
         break;
     case Coupling::FreeAndClear:
-        other.item = 0;
+        other.card = 0;
         other.prefix.clear();
         other.locked = false;
         break;

@@ -377,25 +377,25 @@ void PartLogic::SetList(FormView& view, int connector, int list) const {
     StoreCard(view.record, connector, CardAt(view, connector, 0));
 }
 
+HeaderChoice PartLogic::Header(const FormView& view, int connector) const {
+    return {CardId(view.record, connector),
+            view.record.Text(spec_.connectors[static_cast<std::size_t>(connector)].prefixOffset),
+            view.locked[static_cast<std::size_t>(connector)] != 0};
+}
+
 void PartLogic::Couple(FormView& view, int from, bool lock) const {
     const GpioPair& pair = *spec_.gpioPair;
     const int self = from == pair.header0 ? pair.header0 : pair.header1;
     const int other = self == pair.header0 ? pair.header1 : pair.header0;
-    const ConnectorBinding& mine = spec_.connectors[static_cast<std::size_t>(self)];
-    const ConnectorBinding& theirs = spec_.connectors[static_cast<std::size_t>(other)];
-    if (mine.combo == nullptr || theirs.combo == nullptr)
-        return; // a pair the board couples itself
-    const HeaderChoice changed{CardIndex(view, self), view.record.Text(mine.prefixOffset), false};
-    HeaderChoice follower{CardIndex(view, other), view.record.Text(theirs.prefixOffset),
-                          view.locked[static_cast<std::size_t>(other)] != 0};
+    const std::size_t slot = static_cast<std::size_t>(other);
+    HeaderChoice follower = Header(view, other);
     // A header that stays free keeps its card and prefix as they are, listed or not.
-    if (CoupleHeader(changed, follower, CardId(view.record, self), CardId(view.record, other)) !=
-        Coupling::Free) {
-        StoreCard(view.record, other, CardAt(view, other, follower.item));
-        view.record.SetText(theirs.prefixOffset, follower.prefix);
+    if (CoupleHeader(Header(view, self), follower, Cards(view.lists[slot])) != Coupling::Free) {
+        StoreCard(view.record, other, follower.card);
+        view.record.SetText(spec_.connectors[slot].prefixOffset, follower.prefix);
     }
     if (lock)
-        view.locked[static_cast<std::size_t>(other)] = follower.locked ? 1 : 0;
+        view.locked[slot] = follower.locked ? 1 : 0;
 }
 
 // ---- Records ----

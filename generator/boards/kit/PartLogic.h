@@ -10,6 +10,7 @@
 #include "Attach.h"
 #include "BoardSpec.h"
 #include "FormView.h"
+#include "HeaderCoupling.h"
 #include "settings/ConfigBoard.h"
 #include "settings/DaughterList.h"
 #include "settings/SettingsRecord.h"
@@ -226,6 +227,8 @@ protected:
     // The header coupling from header `from` of the BoardSpec's pair; lock: the follower is
     // locked (or the other one freed) as well.
     void Couple(FormView& view, int from, bool lock) const;
+    // A header of the pair as the view shows it.
+    HeaderChoice Header(const FormView& view, int connector) const;
     // The gated lists show what they keep while they serve, else their `off` item.
     void FollowGatedLists(FormView& view) const;
 

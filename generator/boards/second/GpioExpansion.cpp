@@ -1,7 +1,5 @@
 #include "GpioExpansion.h"
 
-#include "boards/kit/HeaderCoupling.h"
-
 uint8_t GpioExpansion::CardAt(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= cards_.size())
         return 0;
@@ -15,27 +13,17 @@ int GpioExpansion::IndexOf(uint8_t card) const {
     return 0;
 }
 
-void GpioExpansion::SetIndex(int header, int index) {
-    if (confirmed_[Slot(header)].index != index)
-        confirmed_[Slot(header)].index = index;
-}
-
-void GpioExpansion::SetPrefix(int header, const std::string& prefix) {
-    if (confirmed_[Slot(header)].prefix != prefix)
-        confirmed_[Slot(header)].prefix = prefix;
-}
-
 void GpioExpansion::Show() {
     for (std::size_t h = 0; h < 2; ++h) {
-        shown_[h].index = confirmed_[h].index;
+        shown_[h].card = confirmed_[h].card;
         shown_[h].prefix = confirmed_[h].prefix;
     }
-    Couple(shown_, 1);
+    Couple(1);
 }
 
 void GpioExpansion::ChooseCard(int header, int index) {
-    shown_[Slot(header)].index = index;
-    Couple(shown_, header);
+    shown_[Slot(header)].card = CardAt(index);
+    Couple(header);
 }
 
 void GpioExpansion::TypePrefix(int header, const std::string& prefix) {
@@ -43,19 +31,12 @@ void GpioExpansion::TypePrefix(int header, const std::string& prefix) {
 }
 
 void GpioExpansion::Ok() {
-    for (int h = 0; h < 2; ++h) {
-        SetIndex(h, shown_[Slot(h)].index);
-        SetPrefix(h, shown_[Slot(h)].prefix);
+    for (std::size_t h = 0; h < 2; ++h) {
+        confirmed_[h].card = shown_[h].card;
+        confirmed_[h].prefix = shown_[h].prefix;
     }
 }
 
-void GpioExpansion::Couple(std::array<Header, 2>& headers, int changed) const {
-    Header& mine = headers[Slot(changed)];
-    Header& other = headers[Slot(changed == 0 ? 1 : 0)];
-    const kit::HeaderChoice source{mine.index, mine.prefix, !mine.enabled};
-    kit::HeaderChoice follower{other.index, other.prefix, !other.enabled};
-    kit::CoupleHeader(source, follower, CardAt(mine.index), CardAt(other.index));
-    other.index = follower.item;
-    other.prefix = follower.prefix;
-    other.enabled = !follower.locked;
+void GpioExpansion::Couple(int changed) {
+    kit::CoupleHeader(shown_[Slot(changed)], shown_[Slot(changed == 0 ? 1 : 0)], cards_);
 }

@@ -81,11 +81,11 @@ void TFormGPIO::ReadPrefixes() {
 
 void TFormGPIO::ShowState() {
     for (int h = 0; h < 2; ++h) {
-        const GpioExpansion::Header& shown = m_State.Shown(h);
-        m_Combo[h]->setCurrentIndex(shown.index);
+        const kit::HeaderChoice& shown = m_State.Shown(h);
+        m_Combo[h]->setCurrentIndex(m_State.ShownIndex(h));
         m_Prefix[h]->setText(platform::ToQt(shown.prefix));
-        m_Combo[h]->setEnabled(shown.enabled);
-        m_Prefix[h]->setEnabled(shown.enabled);
+        m_Combo[h]->setEnabled(!shown.locked);
+        m_Prefix[h]->setEnabled(!shown.locked);
     }
 }
 

@@ -508,19 +508,19 @@ TEST_F(GpioDialogState, AnEightyPinCardCouplesTheOtherHeader) {
         const int other = 1 - changed;
         state.TypePrefix(changed, "P_");
         state.ChooseCard(changed, list.first80);
-        EXPECT_EQ(state.Shown(other).index, list.first80);
+        EXPECT_EQ(state.ShownIndex(other), list.first80);
         EXPECT_EQ(state.Shown(other).prefix, "P_");
-        EXPECT_FALSE(state.Shown(other).enabled);
+        EXPECT_TRUE(state.Shown(other).locked);
         state.TypePrefix(changed, "Q_"); // not copied until a combo box changes
         EXPECT_EQ(state.Shown(other).prefix, "P_");
         state.ChooseCard(changed, list.first40);
-        EXPECT_EQ(state.Shown(other).index, 0);
+        EXPECT_EQ(state.ShownIndex(other), 0);
         EXPECT_EQ(state.Shown(other).prefix, "");
-        EXPECT_TRUE(state.Shown(other).enabled);
+        EXPECT_FALSE(state.Shown(other).locked);
         state.ChooseCard(other, list.second40);
         state.TypePrefix(other, "O_");
         state.ChooseCard(changed, list.first40);
-        EXPECT_EQ(state.Shown(other).index, list.second40);
+        EXPECT_EQ(state.ShownIndex(other), list.second40);
         EXPECT_EQ(state.Shown(other).prefix, "O_");
         state.ChooseCard(other, 0);
         state.ChooseCard(changed, 0);
@@ -532,9 +532,9 @@ TEST_F(GpioDialogState, ShowingCouplesAsAChangeOnGpioOne) {
     state.SetIndex(1, list.first80);
     state.SetPrefix(1, "ONE_");
     state.Show();
-    EXPECT_EQ(state.Shown(0).index, list.first80);
+    EXPECT_EQ(state.ShownIndex(0), list.first80);
     EXPECT_EQ(state.Shown(0).prefix, "ONE_");
-    EXPECT_FALSE(state.Shown(0).enabled);
+    EXPECT_TRUE(state.Shown(0).locked);
 
     for (int second : {0, list.first40}) {
         GpioExpansion fresh;
@@ -543,7 +543,7 @@ TEST_F(GpioDialogState, ShowingCouplesAsAChangeOnGpioOne) {
         fresh.SetPrefix(0, "Z_");
         fresh.SetIndex(1, second);
         fresh.Show();
-        EXPECT_EQ(fresh.Shown(0).index, 0);
+        EXPECT_EQ(fresh.ShownIndex(0), 0);
         EXPECT_EQ(fresh.Shown(0).prefix, "");
         EXPECT_EQ(fresh.GetIndex(0), list.first80); // confirmed stays until OK
     }
@@ -561,9 +561,9 @@ TEST_F(GpioDialogState, OkConfirmsAndCancelKeepsWhatWasConfirmed) {
     state.ChooseCard(0, list.first80); // then Cancel: nothing confirmed
     state.TypePrefix(1, "X_");
     state.Show();
-    EXPECT_EQ(state.Shown(0).index, list.first40);
+    EXPECT_EQ(state.ShownIndex(0), list.first40);
     EXPECT_EQ(state.Shown(0).prefix, "G0_");
-    EXPECT_EQ(state.Shown(1).index, 0);
+    EXPECT_EQ(state.ShownIndex(1), 0);
     EXPECT_EQ(state.Shown(1).prefix, "");
 }
 

@@ -1,7 +1,6 @@
 #include "LomarRules.h"
 
 #include "CONFIG_LOMAR.h"
-#include "boards/kit/HeaderCoupling.h"
 #include "boards/second/GpioExpansion.h"
 #include "model/DaughterCatalogue.h"
 #include "model/DaughterId.h"
@@ -51,7 +50,8 @@ constexpr kit::ConnectorBinding kConnectors[] = {
 constexpr kit::ModuleBinding kModules[] = {
     {C::bDDR3, kit::CardKind::Ddr3SodimmLower, MASTER_DDR3_SODIMM, "mem_"},
 };
-// The GPIO expansion dialog couples the headers itself, when it is shown.
+// The headers have no controls of their own on the form: the GPIO expansion dialog chooses
+// their cards, and a record shown leaves them unlocked.
 constexpr kit::GpioPair kGpioPair{LOMAR_GPIO_0, LOMAR_GPIO_1, MASTER_GPIO_BOTH, kit::DefaultPairRule::PrefixRule, false};
 
 // The clock outputs of a generic HSMC card, renamed on the connectors named in `ports`.
@@ -136,7 +136,7 @@ public:
 
     // HSMC-C's mode and the GPIO expansion dialog's confirmed choice: a header whose
     // stored card its list holds takes it and its prefix as stored; another keeps its
-    // choice. The pair is then coupled from GPIO-0.
+    // choice. The shown record then couples the pair from GPIO-0.
     void ShowChoices(const SettingsRecord& r, kit::FormView& view) const override {
         BoardLogic::ShowChoices(r, view);
         SettingsRecord& shown = view.record;
@@ -146,14 +146,6 @@ public:
                 shown.SetU8(C::GpioDaughterId(h), r.U8(C::GpioDaughterId(h)));
                 shown.SetText(C::GpioPrefixName(h), r.Text(C::GpioPrefixName(h)));
             }
-        const uint8_t card0 = shown.U8(C::GpioDaughterId(GPIO_0));
-        const uint8_t card1 = shown.U8(C::GpioDaughterId(GPIO_1));
-        const kit::HeaderChoice header0{card0, shown.Text(C::GpioPrefixName(GPIO_0)), false};
-        kit::HeaderChoice header1{card1, shown.Text(C::GpioPrefixName(GPIO_1)), false};
-        if (kit::CoupleHeader(header0, header1, card0, card1) != kit::Coupling::Free) {
-            shown.SetU8(C::GpioDaughterId(GPIO_1), static_cast<uint8_t>(header1.item));
-            shown.SetText(C::GpioPrefixName(GPIO_1), header1.prefix);
-        }
     }
     // Another mode shows HSMC-C's controls or the GPIO headers'.
     void ItemChosen(kit::FormView& view, SettingsRecord& stored, std::size_t offset) const override {
