@@ -159,8 +159,8 @@ public:
         if (GpioMode(view.record))
             view.pictures["ImageHSMC_C"] = kit::Picture{};
     }
-    // HSMC-C's outline, controls and picture, or the GPIO headers' outlines, label and
-    // button in their place; then the I/O-voltage jumpers the cards need.
+    // HSMC-C's outline and controls, or the GPIO headers' outlines, label and button in
+    // their place; then the I/O-voltage jumpers the cards need.
     void DrawOutlines(kit::FormView& view) const override {
         BoardLogic::DrawOutlines(view);
         const SettingsRecord& r = view.record;
@@ -172,14 +172,9 @@ public:
             view.shown[name] = !gpio;
         view.shown["LabelGPIO"] = gpio;
         view.shown["ButtonGpio"] = gpio;
-        if (gpio) {
-            view.pictures["ImageHSMC_C"] = kit::Picture{};
+        if (gpio)
             view.captions["LabelGPIO"] =
                 LomarGpioLabel(r.U8(C::GpioDaughterId(GPIO_0)), r.U8(C::GpioDaughterId(GPIO_1)));
-        } else {
-            ShowCardPicture(view, "ImageHSMC_C",
-                            CardId(r, LOMAR_HSMC_C)); // a card without picture shows nothing
-        }
         std::array<uint8_t, 6> cards{};
         for (int k = 0; k < 6; ++k)
             cards[static_cast<std::size_t>(k)] = CardId(r, k);
