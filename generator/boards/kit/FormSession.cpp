@@ -83,7 +83,7 @@ void FormSession::ChooseItem(std::size_t offset, int index) {
 
 void FormSession::Apply(const std::function<void(FormView& view)>& change) {
     change(view_);
-    ShownPart().Refresh(view_);
+    ShownPart().DrawAllAndFollowLists(view_);
 }
 
 bool FormSession::Check(CheckFor what) const {

@@ -41,7 +41,9 @@ struct FormView {
     std::vector<uint8_t> locked;
     // Choices a board's lists show again when they are shown again, by the record field
     // of the list (the board names them there).
-    std::map<std::size_t, int32_t> kept;
+    std::map<std::size_t, int32_t> keptChoices;
+    // Per connector: the item of its card list the board shows again (0: "None").
+    std::vector<int32_t> keptCards;
     // The block of the record the controls show (on a board with two FPGAs, the FPGA).
     int part = 0;
 

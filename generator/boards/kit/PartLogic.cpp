@@ -98,6 +98,7 @@ FormView PartLogic::NewView() const {
     for (const ConnectorBinding& c : spec_.connectors)
         view.lists.push_back(c.list);
     view.locked.assign(spec_.connectors.size(), 0);
+    view.keptCards.assign(spec_.connectors.size(), 0);
     SetUpView(view);
     return view;
 }
@@ -144,12 +145,12 @@ void PartLogic::Show(FormView& view, const SettingsRecord& r) const {
         view.record.SetU8(f.offset, ticked ? 1 : 0);
         // Boards whose box handlers also run when a record sets a box ask for it here.
         if (changed && spec_.boxClickOnLoad) {
-            Redraw(view);
+            DrawAndFollowLists(view);
             BoxClicked(view, r, static_cast<int>(i));
         }
     }
     ShowChoices(r, view);
-    DrawChoices(view);
+    ShowRecordRows(view);
     for (int k = 0; k < static_cast<int>(spec_.connectors.size()); ++k) {
         const ConnectorBinding& c = spec_.connectors[static_cast<std::size_t>(k)];
         if (c.combo == nullptr || !ShowsStoredCard(k, r, view))
@@ -168,7 +169,7 @@ void PartLogic::Show(FormView& view, const SettingsRecord& r) const {
     if (spec_.gpioPair != nullptr)
         Couple(view, spec_.gpioPair->header0, spec_.gpioPair->lockOnShow);
     DrawPictures(view);
-    Redraw(view);
+    DrawAndFollowLists(view);
 }
 
 void PartLogic::Store(const FormView& view, SettingsRecord& target) const {
@@ -190,7 +191,7 @@ void PartLogic::Store(const FormView& view, SettingsRecord& target) const {
 
 void PartLogic::ClickBox(FormView& view, const SettingsRecord& stored, int flag, bool ticked) const {
     view.record.SetU8(spec_.flags[static_cast<std::size_t>(flag)].offset, ticked ? 1 : 0);
-    Redraw(view);
+    DrawAndFollowLists(view);
     // Every click shows the clock chips' lists of the settings record again.
     ShowChipLists(spec_.chipLists, stored, view.record);
     BoxClicked(view, stored, flag);
@@ -203,7 +204,7 @@ void PartLogic::ChooseCard(FormView& view, int connector, int index) const {
         Couple(view, connector, true);
     CardChanged(view, connector);
     DrawPictures(view);
-    Redraw(view);
+    DrawAndFollowLists(view);
 }
 
 void PartLogic::ChooseItem(FormView& view, SettingsRecord& stored, std::size_t offset, int index) const {
@@ -286,7 +287,7 @@ void PartLogic::ShowChoices(const SettingsRecord& r, FormView& view) const {
         SetList(view, s->connector, s->listOf(Choice(view, s->choice)));
     ShowChipLists(spec_.chipLists, r, view.record);
     for (const GatedList& g : GatedLists())
-        view.kept[g.choice] = Choice(view, g.choice);
+        view.keptChoices[g.choice] = Choice(view, g.choice);
 }
 
 void PartLogic::SetUpView(FormView& view) const {
@@ -297,7 +298,7 @@ void PartLogic::SetUpView(FormView& view) const {
         SetList(view, s->connector, s->listOf(Choice(view, s->choice)));
     }
     for (const GatedList& g : GatedLists())
-        view.kept[g.choice] = g.first;
+        view.keptChoices[g.choice] = g.first;
 }
 
 void PartLogic::ItemChosen(FormView& view, SettingsRecord& stored, std::size_t offset) const {
@@ -310,14 +311,14 @@ void PartLogic::ItemChosen(FormView& view, SettingsRecord& stored, std::size_t o
     // The card picture keeps the previous card until the next card change.
     if (const ListSwitch* s = spec_.listSwitch; s != nullptr && offset == s->choice) {
         SetList(view, s->connector, s->listOf(Choice(view, s->choice)));
-        Redraw(view);
+        DrawAndFollowLists(view);
     }
     const std::span<const GatedList> gated = GatedLists();
     for (const GatedList& chosen : gated)
         if (chosen.choice == offset)
             for (const GatedList& g : gated)
                 if (&g == &chosen || (chosen.group >= 0 && g.group == chosen.group))
-                    view.kept[g.choice] = Choice(view, g.choice);
+                    view.keptChoices[g.choice] = Choice(view, g.choice);
 }
 
 void PartLogic::StoreChoices(const FormView& view, SettingsRecord& target) const {
@@ -359,17 +360,18 @@ void PartLogic::DrawOutlines(FormView& view) const {
 
 void PartLogic::FollowGatedLists(FormView& view) const {
     for (const GatedList& g : GatedLists())
-        SetChoice(view, g.choice, Serves(view.record, g.choice) ? view.kept[g.choice] : g.off);
+        SetChoice(view, g.choice, Serves(view.record, g.choice) ? view.keptChoices[g.choice] : g.off);
 }
 
-void PartLogic::Redraw(FormView& view) const {
+void PartLogic::DrawAndFollowLists(FormView& view) const {
     DrawOutlines(view);
+    ShowRows(view);
     FollowGatedLists(view);
 }
 
-void PartLogic::Refresh(FormView& view) const {
+void PartLogic::DrawAllAndFollowLists(FormView& view) const {
     DrawPictures(view);
-    Redraw(view);
+    DrawAndFollowLists(view);
 }
 
 void PartLogic::SetList(FormView& view, int connector, int list) const {

@@ -165,9 +165,9 @@ protected:
     void ChooseCard(FormView& view, int connector, int index) const;
     // The user picks item `index` of one of the board's own lists (by its record field).
     void ChooseItem(FormView& view, SettingsRecord& stored, std::size_t offset, int index) const;
-    // The card pictures, the outlines and the lists following them, after the board's own
-    // change of the view (a dialog's choice).
-    void Refresh(FormView& view) const;
+    // Everything drawn again, pictures too, and the gated lists following the boxes: after
+    // the board's own change of the view (a dialog's choice).
+    void DrawAllAndFollowLists(FormView& view) const;
     // The record one Generate works on: the board's starting record (zeroed, or the
     // settings record) with the controls copied in, this board's head and its default
     // prefixes.
@@ -191,8 +191,9 @@ protected:
     // BoardSpec's list, as it stands, the card list the ListSwitch picks, the clock
     // chips' lists and the choices the gated lists keep.
     virtual void ShowChoices(const SettingsRecord& r, FormView& view) const;
-    // What is drawn once the board's own controls show a record (before its cards are shown).
-    virtual void DrawChoices(FormView& /*view*/) const {}
+    // The rows shown and their captions once the board's own controls show a record
+    // (before its cards are shown).
+    virtual void ShowRecordRows(FormView& /*view*/) const {}
     // Whether the controls show a connector's stored card; false: they keep what they show.
     virtual bool ShowsStoredCard(int /*connector*/, const SettingsRecord& /*r*/,
                                  const FormView& /*view*/) const {
@@ -206,6 +207,9 @@ protected:
     virtual void DrawPictures(FormView& view) const;
     // The outlines: each box's and each chosen card's; the boards draw theirs after.
     virtual void DrawOutlines(FormView& view) const;
+    // The board's rows and controls shown or hidden, and captions, as the record has them
+    // (a mode that shows other controls, a box that names its card); with the outlines.
+    virtual void ShowRows(FormView& /*view*/) const {}
     // After the user's box click has redrawn the outlines.
     virtual void BoxClicked(FormView& /*view*/, const SettingsRecord& /*stored*/, int /*flag*/) const {}
     // After the user's card choice has coupled the header pair, before the redraw.
@@ -214,8 +218,9 @@ protected:
     virtual void ItemChosen(FormView& view, SettingsRecord& stored, std::size_t offset) const;
 
     // Steps for the boards' own.
-    // The outlines drawn again, then the gated lists follow the boxes.
-    void Redraw(FormView& view) const;
+    // The outlines and the rows drawn again, then the gated lists follow the boxes: those
+    // no box serves show their `off` item, the others what they kept.
+    void DrawAndFollowLists(FormView& view) const;
     // A card's 80-pixel picture on a picture box (hidden for a card without one).
     static void ShowCardPicture(FormView& view, const char* image, int card);
     // Whether the card list `list` holds the card.

@@ -14,7 +14,7 @@ bool OscillatorBoardLogic::Serves(const SettingsRecord& r, std::size_t choice) c
 void OscillatorBoardLogic::ItemChosen(kit::FormView& view, SettingsRecord& stored, std::size_t offset) const {
     BoardLogic::ItemChosen(view, stored, offset);
     if (rules_.refreshOnChoice && (offset == rules_.si570 || offset == rules_.cdcm61004))
-        Redraw(view);
+        DrawAndFollowLists(view);
 }
 
 void OscillatorBoardLogic::DrawOutlines(kit::FormView& view) const {

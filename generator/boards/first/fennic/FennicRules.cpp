@@ -132,7 +132,7 @@ public:
     void AfterLoad(kit::FormView& view, SettingsRecord&) const override {
         if (view.record.U8(C::bGpio) != 0)
             Couple(view, fennic::GPIO_0, true);
-        Refresh(view);
+        DrawAllAndFollowLists(view);
     }
     // Every card choice runs the coupling; any connector but GPIO-0 counts as GPIO-1.
     void CardChanged(kit::FormView& view, int connector) const override {
@@ -144,11 +144,11 @@ public:
     void BoxClicked(kit::FormView& view, const SettingsRecord&, int flag) const override {
         if (kFlags[flag].offset == C::bDDR2 && view.record.U8(C::bDDR2) != 0)
             FreeKappelB(view);
-        Refresh(view);
+        DrawAllAndFollowLists(view);
         if (kFlags[flag].offset == C::bGpio)
             ShowGpioRows(view, HeadersUsed(view) ? "GPIO-1" : "Kappel-A");
     }
-    void DrawChoices(kit::FormView& view) const override {
+    void ShowRecordRows(kit::FormView& view) const override {
         ShowGpioRows(view, HeadersUsed(view) ? "GPIO-1 Header" : "Kappel-A");
     }
     // GPIO-1 shares Kappel-A's picture; the socket in use shows its module on Kappel-B's.

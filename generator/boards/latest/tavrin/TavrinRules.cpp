@@ -60,17 +60,19 @@ public:
     Logic() : BoardLogic(kSpec) {}
 
 protected:
-    // The digits the GPIO card leaves: the outline and the box's caption.
+    // The digits the GPIO card leaves: their outline.
     void DrawOutlines(kit::FormView& view) const override {
         BoardLogic::DrawOutlines(view);
-        const uint8_t card = CardId(view.record, TAVRIN_GPIO);
-        const bool four = IsSeg7FourDigits(card);
+        const bool four = IsSeg7FourDigits(CardId(view.record, TAVRIN_GPIO));
         const bool ticked = view.record.U8(C::bSeg7) != 0;
         view.shown["ShapeSeg7"] = four && ticked;
         view.shown["ShapeSeg7_x2"] = !four && ticked;
         view.shown["ShapeArduino_0"] = false;
         view.shown["ShapeArduino_1"] = false;
-        view.captions["CheckBoxSeg7"] = Seg7Caption(card);
+    }
+    // The digits' box names how many the GPIO card leaves.
+    void ShowRows(kit::FormView& view) const override {
+        view.captions["CheckBoxSeg7"] = Seg7Caption(CardId(view.record, TAVRIN_GPIO));
     }
     void DrawPictures(kit::FormView& view) const override {
         BoardLogic::DrawPictures(view);

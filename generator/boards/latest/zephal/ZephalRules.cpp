@@ -102,7 +102,7 @@ protected:
     // Another mode shows its picture and outlines.
     void ItemChosen(kit::FormView& view, SettingsRecord&, std::size_t offset) const override {
         if (offset == C::nBbbMode)
-            Refresh(view);
+            DrawAllAndFollowLists(view);
     }
     // The header's outlines while a mode is chosen, and the mode's card picture.
     void DrawOutlines(kit::FormView& view) const override {

@@ -159,11 +159,10 @@ protected:
         for (const ChoiceField& f : C::kChoiceFields)
             r.SetI32(f.offset, f.fallback);
     }
-    // The GPIO choice kept to show again at 3.3 V: an item of the GPIO list.
+    // The voltages' defaults; the GPIO card kept to show again at 3.3 V is "None".
     void SetUpView(kit::FormView& view) const override {
         SetChoice(view, C::nHSMCVoltage, kElbrinDefaultHsmcVoltage);
         SetChoice(view, C::nGpioVoltage, kElbrinDefaultGpioVoltage);
-        view.kept[C::nGpioDaughterId] = 0;
         ApplyVoltages(view);
     }
     // The HSMC list is filled again for the voltage shown: no card chosen yet.
@@ -176,18 +175,18 @@ protected:
     // shown once more, which puts back the HSMC choice.
     void AfterLoad(kit::FormView& view, SettingsRecord& stored) const override {
         if (const int k = IndexIn(view.lists[ELBRIN_GPIO], stored.U8(C::nGpioDaughterId)); k >= 0)
-            view.kept[C::nGpioDaughterId] = k;
+            view.keptCards[ELBRIN_GPIO] = k;
         ApplyVoltages(view);
         Show(view, stored);
     }
     void CardChanged(kit::FormView& view, int connector) const override {
         if (connector == ELBRIN_GPIO)
-            view.kept[C::nGpioDaughterId] = CardIndex(view, ELBRIN_GPIO);
+            view.keptCards[ELBRIN_GPIO] = CardIndex(view, ELBRIN_GPIO);
     }
     // Either voltage clears the HSMC choice; the card pictures stay until the next card change.
     void ItemChosen(kit::FormView& view, SettingsRecord&, std::size_t) const override {
         ApplyVoltages(view);
-        Redraw(view);
+        DrawAndFollowLists(view);
     }
     // Each bank's voltage mark.
     void DrawOutlines(kit::FormView& view) const override {
@@ -202,7 +201,7 @@ private:
     void ApplyVoltages(kit::FormView& view) const {
         const bool gpio = view.record.I32(C::nGpioVoltage) == 0;
         StoreCard(view.record, ELBRIN_GPIO,
-                  CardAt(view, ELBRIN_GPIO, gpio ? view.kept[C::nGpioDaughterId] : 0));
+                  CardAt(view, ELBRIN_GPIO, gpio ? view.keptCards[ELBRIN_GPIO] : 0));
         SetList(view, ELBRIN_HSMC, ElbrinHsmcList(view.record.I32(C::nHSMCVoltage)));
     }
 };

@@ -151,30 +151,15 @@ public:
     void ItemChosen(kit::FormView& view, SettingsRecord& stored, std::size_t offset) const override {
         BoardLogic::ItemChosen(view, stored, offset);
         if (offset == C::bHsmcGpio)
-            Refresh(view);
+            DrawAllAndFollowLists(view);
     }
-    // In GPIO mode HSMC-C's picture is hidden.
+    // In GPIO mode HSMC-C's picture is hidden; the I/O-voltage jumpers the cards need.
     void DrawPictures(kit::FormView& view) const override {
         BoardLogic::DrawPictures(view);
-        if (GpioMode(view.record))
-            view.pictures["ImageHSMC_C"] = kit::Picture{};
-    }
-    // HSMC-C's outline and controls, or the GPIO headers' outlines, label and button in
-    // their place; then the I/O-voltage jumpers the cards need.
-    void DrawOutlines(kit::FormView& view) const override {
-        BoardLogic::DrawOutlines(view);
         const SettingsRecord& r = view.record;
         const bool gpio = GpioMode(r);
-        view.shown["ShapeHSMC_C"] = !gpio && CardId(r, LOMAR_HSMC_C) != 0;
-        view.shown["ShapeGpio0"] = gpio && r.U8(C::GpioDaughterId(GPIO_0)) != 0;
-        view.shown["ShapeGpio1"] = gpio && r.U8(C::GpioDaughterId(GPIO_1)) != 0;
-        for (const char* name : {"ComboBoxHSMC_C", "EditHSMC_C", "LabelHSMCPrefix"})
-            view.shown[name] = !gpio;
-        view.shown["LabelGPIO"] = gpio;
-        view.shown["ButtonGpio"] = gpio;
         if (gpio)
-            view.captions["LabelGPIO"] =
-                LomarGpioLabel(r.U8(C::GpioDaughterId(GPIO_0)), r.U8(C::GpioDaughterId(GPIO_1)));
+            view.pictures["ImageHSMC_C"] = kit::Picture{};
         std::array<uint8_t, 6> cards{};
         for (int k = 0; k < 6; ++k)
             cards[static_cast<std::size_t>(k)] = CardId(r, k);
@@ -187,6 +172,27 @@ public:
                 jumpers.marks.push_back({"LOMAR_VOL_LED_ON", m.led2X, m.ledY});
         }
         view.pictures["ImageVol"] = jumpers;
+    }
+    // HSMC-C's outline, or the GPIO headers' in its place.
+    void DrawOutlines(kit::FormView& view) const override {
+        BoardLogic::DrawOutlines(view);
+        const SettingsRecord& r = view.record;
+        const bool gpio = GpioMode(r);
+        view.shown["ShapeHSMC_C"] = !gpio && CardId(r, LOMAR_HSMC_C) != 0;
+        view.shown["ShapeGpio0"] = gpio && r.U8(C::GpioDaughterId(GPIO_0)) != 0;
+        view.shown["ShapeGpio1"] = gpio && r.U8(C::GpioDaughterId(GPIO_1)) != 0;
+    }
+    // HSMC-C's controls, or the GPIO headers' label and button in their place.
+    void ShowRows(kit::FormView& view) const override {
+        const SettingsRecord& r = view.record;
+        const bool gpio = GpioMode(r);
+        for (const char* name : {"ComboBoxHSMC_C", "EditHSMC_C", "LabelHSMCPrefix"})
+            view.shown[name] = !gpio;
+        view.shown["LabelGPIO"] = gpio;
+        view.shown["ButtonGpio"] = gpio;
+        if (gpio)
+            view.captions["LabelGPIO"] =
+                LomarGpioLabel(r.U8(C::GpioDaughterId(GPIO_0)), r.U8(C::GpioDaughterId(GPIO_1)));
     }
     // Unticked, the PLL lists leave the stored choices for the next tick.
     void StoreChoices(const kit::FormView& view, SettingsRecord& target) const override {

@@ -62,16 +62,12 @@ public:
 
 protected:
     // The combo boxes go back to kept items after a start or a load: each to its stored
-    // card's item where its list holds it, else to the item it kept before. Only the GPIO
-    // choice is kept as the user makes it.
-    void SetUpView(kit::FormView& view) const override {
-        for (const kit::ConnectorBinding& c : kConnectors)
-            view.kept[c.idOffset] = 0;
-    }
+    // card's item where its list holds it, else to the item it kept before ("None" on a
+    // new form). Only the GPIO choice is kept as the user makes it.
     void AfterLoad(kit::FormView& view, SettingsRecord& stored) const override {
         for (int k : {NORRIK_GPIO, NORRIK_HSMC}) {
             const std::size_t i = static_cast<std::size_t>(k);
-            int32_t& kept = view.kept[kConnectors[i].idOffset];
+            int32_t& kept = view.keptCards[i];
             if (const int item = IndexIn(view.lists[i], CardId(stored, k)); item >= 0)
                 kept = item;
             StoreCard(view.record, k, CardAt(view, k, kept));
@@ -79,7 +75,7 @@ protected:
     }
     void CardChanged(kit::FormView& view, int connector) const override {
         if (connector == NORRIK_GPIO)
-            view.kept[C::nGpioDaughterId] = CardIndex(view, NORRIK_GPIO);
+            view.keptCards[NORRIK_GPIO] = CardIndex(view, NORRIK_GPIO);
     }
 
 public:
