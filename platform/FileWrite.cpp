@@ -4,9 +4,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace platform {
@@ -14,12 +18,9 @@ namespace platform {
 namespace {
 
 WriteFunction g_write = &::write;
-
-int SystemReserve(int fd, off_t length) {
-    return ::posix_fallocate(fd, 0, length);
-}
-
-ReserveFunction g_reserve = &SystemReserve;
+ReserveFunction g_reserve = &::fallocate;
+FreeSpaceFunction g_freeSpace = &::fstatvfs;
+RenameFunction g_rename = &::rename;
 
 // As many links as the system follows in one path before it calls it a loop.
 constexpr int kMaxLinks = 40;
@@ -31,37 +32,70 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The name a write through path lands on: path itself, or the end of its chain of links,
-// which need not exist yet (a dangling link). False with the reason on a loop.
-bool FollowLinks(const std::string& path, std::string& target, int& error) {
-    std::string at = path;
+bool StatFolder(const std::string& path, struct stat& folder, int& error) {
+    if (::stat(FolderOf(path).c_str(), &folder) == 0)
+        return true;
+    error = errno;
+    return false;
+}
+
+// A sticky folder that others may write, like the system's temporary folder, where the
+// kernel may protect its users from each other's links (world-writable) and files (world-
+// or group-writable).
+bool SharedSticky(const struct stat& folder, mode_t othersWrite) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & othersWrite) != 0;
+}
+
+// What such a folder lets the user follow or write: what the user or the folder's owner owns.
+bool OwnedByUserOrFolderOwner(uid_t owner, const struct stat& folder) {
+    return owner == ::geteuid() || owner == folder.st_uid;
+}
+
+// What a name is, without following it should it be a link.
+struct Examined {
+    std::string path;
+    bool exists = false;
+    struct statx file {};
+};
+
+// Follows path to the name a write through it lands on: path itself, or the end of its chain
+// of links, which need not exist yet (a dangling link). False with the reason on a loop or a
+// link the rules of a shared folder forbid to follow.
+bool FollowLinks(const std::string& path, Examined& at, int& error) {
+    at.path = path;
     for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(at.c_str(), &st) != 0) {
+        if (::statx(AT_FDCWD, at.path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &at.file) != 0) {
             if (errno != ENOENT) {
                 error = errno;
                 return false;
             }
-            break;
+            at.exists = false;
+            return true;
         }
-        if (!S_ISLNK(st.st_mode))
-            break;
+        at.exists = true;
+        if (!S_ISLNK(at.file.stx_mode))
+            return true;
         if (hops == kMaxLinks) {
             error = ELOOP;
             return false;
         }
+        struct stat folder {};
+        if (!StatFolder(at.path, folder, error))
+            return false;
+        if (SharedSticky(folder, S_IWOTH) && !OwnedByUserOrFolderOwner(at.file.stx_uid, folder)) {
+            error = EACCES;
+            return false;
+        }
         char to[PATH_MAX];
-        const ssize_t n = ::readlink(at.c_str(), to, sizeof to);
+        const ssize_t n = ::readlink(at.path.c_str(), to, sizeof to);
         if (n < 0 || static_cast<std::size_t>(n) == sizeof to) {
             error = n < 0 ? errno : ENAMETOOLONG;
             return false;
         }
         const std::string next(to, static_cast<std::size_t>(n));
         // A relative link names a file beside the link.
-        at = !next.empty() && next[0] == '/' ? next : FolderOf(at) + "/" + next;
+        at.path = !next.empty() && next[0] == '/' ? next : FolderOf(at.path) + "/" + next;
     }
-    target = at;
-    return true;
 }
 
 int NotRegularReason(mode_t mode) {
@@ -89,9 +123,9 @@ bool FolderTakesNewFile(const std::string& folder, int& error) {
 }
 
 // In a sticky folder only the owner of a file, the folder's owner or root may replace it.
-bool RenameMayReplace(const struct stat& folder, const struct stat& file) {
+bool RenameMayReplace(const struct stat& folder, uid_t owner) {
     const uid_t me = ::geteuid();
-    return (folder.st_mode & S_ISVTX) == 0 || me == 0 || me == file.st_uid || me == folder.st_uid;
+    return (folder.st_mode & S_ISVTX) == 0 || me == 0 || me == owner || me == folder.st_uid;
 }
 
 // How a write reaches its file: a new file, a temporary file renamed over the old one, or
@@ -101,34 +135,45 @@ enum class Road { NewFile, Replace, InPlace };
 struct Plan {
     std::string path; // after its links
     Road road = Road::NewFile;
-    mode_t mode = 0; // of the file there
+    mode_t mode = 0; // permission bits of the file there
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 // The one answer to "can this be written, and how?", for ReplaceFile and CanReplaceFile alike.
 bool PlanWrite(const std::string& target, Plan& plan, int& error) {
-    if (!FollowLinks(target, plan.path, error))
+    Examined at;
+    if (!FollowLinks(target, at, error))
         return false;
+    plan.path = at.path;
     const std::string folder = FolderOf(plan.path);
-    struct stat st {};
-    if (::stat(plan.path.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            error = errno;
-            return false;
-        }
+    if (!at.exists) {
         plan.road = Road::NewFile;
         return FolderTakesNewFile(folder, error);
     }
-    if (!S_ISREG(st.st_mode)) {
-        error = NotRegularReason(st.st_mode);
+    const struct statx& file = at.file;
+    if (!S_ISREG(file.stx_mode)) {
+        error = NotRegularReason(file.stx_mode);
+        return false;
+    }
+    if ((file.stx_attributes & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) != 0) {
+        error = EPERM;
+        return false;
+    }
+    struct stat folderStat {};
+    if (!StatFolder(plan.path, folderStat, error))
+        return false;
+    if (SharedSticky(folderStat, S_IWOTH | S_IWGRP) && !OwnedByUserOrFolderOwner(file.stx_uid, folderStat)) {
+        error = EACCES;
         return false;
     }
     if (!MayWrite(plan.path, error))
         return false;
-    plan.mode = st.st_mode & 07777;
-    struct stat folderStat {};
+    plan.mode = file.stx_mode & 0777;
+    plan.device = makedev(file.stx_dev_major, file.stx_dev_minor);
+    plan.inode = file.stx_ino;
     int ignored = 0;
-    const bool renamed = ::stat(folder.c_str(), &folderStat) == 0 && FolderTakesNewFile(folder, ignored) &&
-                         RenameMayReplace(folderStat, st);
+    const bool renamed = FolderTakesNewFile(folder, ignored) && RenameMayReplace(folderStat, file.stx_uid);
     plan.road = renamed ? Road::Replace : Road::InPlace;
     return true;
 }
@@ -141,13 +186,14 @@ mode_t NewFileMode(const Plan& plan) {
     return 0666 & ~mask;
 }
 
-// A temporary name beside the file that fits however long the file's own name is.
+// A hidden temporary name beside the file, that tells whose it is and fits however long the
+// file's own name is.
 std::string TemporaryName(const std::string& path) {
     static constexpr std::string_view kSuffix = ".XXXXXX";
     const std::size_t slash = path.rfind('/');
     const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-    const std::size_t kept = CharBoundaryPrefix(name, NAME_MAX - kSuffix.size());
-    return path.substr(0, path.size() - name.size()) + std::string(name.substr(0, kept)) +
+    const std::size_t kept = CharBoundaryPrefix(name, NAME_MAX - 1 - kSuffix.size());
+    return path.substr(0, path.size() - name.size()) + "." + std::string(name.substr(0, kept)) +
            std::string(kSuffix);
 }
 
@@ -193,34 +239,62 @@ void SyncFolder(const std::string& path) {
     }
 }
 
-// A file no rename may replace is written itself: its new length is reserved first, so that a
-// full disk fails before the first byte changes, then it is written from the start and cut to
-// the new length. A file system that cannot reserve is written all the same.
-ReplaceResult WriteInPlace(const std::string& path, std::string_view data, int& error) {
-    // Not blocking: should a pipe have taken the file's place, it is refused, not waited on.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+// Whether the file system reports room for length bytes more. On a file system that copies
+// what it overwrites, the old blocks stay taken until the write ends, so the whole new length
+// is asked for, whatever the file holds now.
+bool HasRoom(int fd, off_t length, int& error) {
+    struct statvfs space {};
+    if (g_freeSpace(fd, &space) != 0) {
         error = errno;
+        return false;
+    }
+    const unsigned long unit = space.f_frsize != 0 ? space.f_frsize : space.f_bsize;
+    const auto needed = static_cast<unsigned long long>(length);
+    if (unit == 0 || static_cast<unsigned long long>(space.f_bavail) < (needed + unit - 1) / unit) {
+        error = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// Reserves the blocks of the new length without changing the file's length or bytes, so that
+// the old file stays as it was should the run stop before its first byte is written. A file
+// system that cannot reserve is written under the free-space check alone.
+bool Reserve(int fd, off_t length, int& error) {
+    for (;;) {
+        if (g_reserve(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EOPNOTSUPP || errno == ENOSYS)
+            return true;
+        error = errno;
+        return false;
+    }
+}
+
+// A file no rename may replace is written itself: the one the plan examined, never a link or
+// another file that took its name since. Nothing changes unless the disk has room for the
+// whole new length; then it is written from the start and cut to the new length.
+ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) {
+    // Not blocking: should a pipe have taken the file's place, it is refused, not waited on.
+    const int fd = ::open(plan.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ELOOP ? kTargetChanged : errno;
         return ReplaceResult::CannotCreate;
     }
     struct stat st {};
-    const bool examined = ::fstat(fd, &st) == 0;
-    if (!examined || !S_ISREG(st.st_mode)) {
-        error = examined ? NotRegularReason(st.st_mode) : errno;
+    if (::fstat(fd, &st) != 0 || st.st_dev != plan.device || st.st_ino != plan.inode ||
+        !S_ISREG(st.st_mode)) {
         ::close(fd);
+        error = kTargetChanged;
         return ReplaceResult::CannotCreate;
     }
     ::fcntl(fd, F_SETFL, 0);
     const off_t length = static_cast<off_t>(data.size());
-    if (length > 0) {
-        const int why = g_reserve(fd, length);
-        if (why != 0 && why != EOPNOTSUPP && why != ENOSYS) {
-            // What a failed reservation added is taken away again.
-            ::ftruncate(fd, st.st_size);
-            ::close(fd);
-            error = why;
-            return ReplaceResult::WriteFailed;
-        }
+    if (length > 0 && (!HasRoom(fd, length, error) || !Reserve(fd, length, error))) {
+        ::close(fd);
+        return ReplaceResult::WriteFailed;
     }
     ReplaceResult r = WriteAll(fd, data, error);
     if (r == ReplaceResult::Ok && length < st.st_size && ::ftruncate(fd, length) != 0) {
@@ -230,24 +304,35 @@ ReplaceResult WriteInPlace(const std::string& path, std::string_view data, int& 
     return SyncAndClose(fd, r, error);
 }
 
-// Where the rename is refused after all (the system knew better than the plan), the file
-// itself is written.
+// Where the system refuses the rename although the plan allowed it, the file itself is
+// written: a mount point (a file mounted into a container), or root in a user namespace
+// before the file of a user it does not map in a sticky folder.
 bool WriteInPlaceInstead(const Plan& plan, int why) {
-    return plan.road == Road::Replace && (why == EACCES || why == EPERM);
+    return plan.road == Road::Replace && (why == EACCES || why == EPERM || why == EBUSY);
+}
+
+template <typename F> F Installed(F& slot, F f, std::type_identity_t<F> system) {
+    const F previous = slot;
+    slot = f != nullptr ? f : system;
+    return previous;
 }
 
 } // namespace
 
 WriteFunction SetWriteFunction(WriteFunction f) {
-    WriteFunction previous = g_write;
-    g_write = f != nullptr ? f : &::write;
-    return previous;
+    return Installed(g_write, f, &::write);
 }
 
 ReserveFunction SetReserveFunction(ReserveFunction f) {
-    ReserveFunction previous = g_reserve;
-    g_reserve = f != nullptr ? f : &SystemReserve;
-    return previous;
+    return Installed(g_reserve, f, &::fallocate);
+}
+
+FreeSpaceFunction SetFreeSpaceFunction(FreeSpaceFunction f) {
+    return Installed(g_freeSpace, f, &::fstatvfs);
+}
+
+RenameFunction SetRenameFunction(RenameFunction f) {
+    return Installed(g_rename, f, &::rename);
 }
 
 ssize_t WriteOnce(int fd, const void* bytes, std::size_t size) {
@@ -262,6 +347,8 @@ std::string ReasonText(int error) {
         return "Is a device, not a regular file";
     case kTargetIsSocket:
         return "Is a socket, not a regular file";
+    case kTargetChanged:
+        return "Another file took its place before it was written";
     default:
         return std::strerror(error);
     }
@@ -279,14 +366,11 @@ ReplaceResult ReplaceFile(const std::string& target, std::string_view data, int&
     if (!PlanWrite(target, plan, error))
         return ReplaceResult::CannotCreate;
     if (plan.road == Road::InPlace)
-        return WriteInPlace(plan.path, data, error);
+        return WriteInPlace(plan, data, error);
     std::string temp = TemporaryName(plan.path);
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        const int why = errno;
-        if (WriteInPlaceInstead(plan, why))
-            return WriteInPlace(plan.path, data, error);
-        error = why;
+        error = errno;
         return ReplaceResult::CannotCreate;
     }
     ::fchmod(fd, NewFileMode(plan));
@@ -295,16 +379,44 @@ ReplaceResult ReplaceFile(const std::string& target, std::string_view data, int&
         ::unlink(temp.c_str());
         return r;
     }
-    if (::rename(temp.c_str(), plan.path.c_str()) != 0) {
+    if (g_rename(temp.c_str(), plan.path.c_str()) != 0) {
         const int why = errno;
         ::unlink(temp.c_str());
         if (WriteInPlaceInstead(plan, why))
-            return WriteInPlace(plan.path, data, error);
+            return WriteInPlace(plan, data, error);
         error = why;
         return ReplaceResult::CannotCreate;
     }
     SyncFolder(plan.path);
     return ReplaceResult::Ok;
+}
+
+bool CreateFolder(const std::string& folder, std::error_code& ec) {
+    if (!std::filesystem::create_directory(folder, ec))
+        return false;
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    SyncFolder(name);
+    return true;
+}
+
+bool CreateFolders(const std::string& folder, std::error_code& ec, std::vector<std::string>* created) {
+    ec.clear();
+    std::filesystem::path prefix;
+    bool made = false;
+    for (const std::filesystem::path& part : std::filesystem::path(folder)) {
+        if (part.empty())
+            continue;
+        prefix /= part;
+        made = CreateFolder(prefix.string(), ec);
+        if (made && created != nullptr)
+            created->push_back(prefix.string());
+        // A file on the way is named by the next step, which cannot make a folder in it.
+        if (ec && ec != std::errc::file_exists)
+            return false;
+    }
+    return !ec && made;
 }
 
 } // namespace platform

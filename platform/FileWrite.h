@@ -1,26 +1,49 @@
 #pragma once
 // Every file Pinwright writes (project files, exported modules, settings files, its
-// .INI) and Lumastat's programmer scripts and memory dumps go through ReplaceFile: the
-// bytes go to a temporary file beside the target, which is renamed over it only when
-// they are all written, so a failed write never destroys the file that was there. Its
-// writes and its reservations of space are replaceable calls, so tests can cut a write
-// short or fail it (a full disk) without filling one.
+// .INI) and Lumastat's programmer scripts and memory dumps go through ReplaceFile.
+//
+// What it promises:
+// - The bytes go to a hidden temporary file beside the target (".<name>.<random>"), which is
+//   synced and renamed over the target only when all of them are written; the folder is then
+//   synced. A failed or killed write leaves the previous file whole.
+// - A writable file that no rename may replace (its folder takes no new file, the folder
+//   owner's file in a sticky folder, a mount point) is written in place: only the very file
+//   examined, and only once the file system reports room for the whole new length and that
+//   length is reserved, so a full disk fails before the first byte changes.
+// - In a sticky folder that others may write, the kernel's rules for shared folders hold
+//   whatever the machine's settings: a link is followed only when it is the user's or the
+//   folder owner's, and no file of anyone else is written.
+// - A link, live or dangling, is written through to the file it names; a target that is no
+//   regular file, or that may not be written (read-only, append-only, immutable), is refused
+//   untouched. CanReplaceFile gives the same answer before the bytes exist.
+// What remains: a write in place can still be cut when another program fills the disk in the
+// same moment, or the machine stops while it runs. A temporary file stays behind only when
+// the run is killed; its leading dot hides it.
+//
+// The system calls that fail on a full or unusual file system are replaceable, so tests can
+// cut a write short, fill the disk or refuse a rename without a file system that does so.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/statvfs.h>
 #include <sys/types.h>
+#include <system_error>
+#include <vector>
 
 namespace platform {
 
+// Each of these is the system call of its name, with its arguments and its answer.
 using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
-// Makes room for length bytes from the start of the file: 0, or the reason as an errno value.
-using ReserveFunction = int (*)(int fd, off_t length);
+using ReserveFunction = int (*)(int fd, int mode, off_t offset, off_t length); // fallocate
+using FreeSpaceFunction = int (*)(int fd, struct statvfs* space);              // fstatvfs
+using RenameFunction = int (*)(const char* from, const char* to);
 
-// Installs f (nullptr: the system's write) and returns the previous one.
+// Each installs f (nullptr: the system's call) and returns the previous one.
 WriteFunction SetWriteFunction(WriteFunction f);
-// Installs f (nullptr: the system's posix_fallocate) and returns the previous one.
 ReserveFunction SetReserveFunction(ReserveFunction f);
+FreeSpaceFunction SetFreeSpaceFunction(FreeSpaceFunction f);
+RenameFunction SetRenameFunction(RenameFunction f);
 
 // One write through the installed function.
 ssize_t WriteOnce(int fd, const void* bytes, std::size_t size);
@@ -28,30 +51,36 @@ ssize_t WriteOnce(int fd, const void* bytes, std::size_t size);
 enum class ReplaceResult {
     Ok,
     CannotCreate, // the target may not be written, or the file could not be made or put in place
-    WriteFailed,  // the write reported an error
+    WriteFailed,  // the write reported an error, or the disk has no room for it
     ShortWrite,   // fewer bytes went out than data holds, or they could not be flushed
 };
 
-// The reasons beside the system's errno values: a target that is no regular file.
+// The reasons beside the system's errno values: a target that is no regular file, or one
+// that another file took the place of between its examination and its write.
 inline constexpr int kTargetIsPipe = -1;
 inline constexpr int kTargetIsDevice = -2;
 inline constexpr int kTargetIsSocket = -3;
+inline constexpr int kTargetChanged = -4;
 
 // The words of a reason ReplaceFile gives: the system's for an errno value, else what the
 // target is ("Is a pipe, not a regular file").
 std::string ReasonText(int error);
 
-// Writes data to a temporary file beside path, syncs it, renames it over path and syncs the
-// folder. A link, live or dangling, is written through to the file it names. A target that
-// is no regular file (a pipe, a device, a socket, a folder) or may not be written is refused
-// untouched. A writable file that no rename may replace (a folder that takes no new file, a
-// sticky folder) is written in place, its new length reserved before the first byte changes.
-// On failure no temporary file stays, path is as it was (but for a write in place on a file
-// system that cannot reserve), and error holds the reason (an errno value or one above).
+// Writes data to path as promised above. On failure error holds the reason (an errno value
+// or one above).
 ReplaceResult ReplaceFile(const std::string& path, std::string_view data, int& error);
 
 // Whether ReplaceFile would take path, asked before the bytes exist: false, with the reason
 // ReplaceFile would give, when it would refuse it.
 bool CanReplaceFile(const std::string& path, int& error);
+
+// Makes one folder, as std::filesystem::create_directory does, and syncs the folder it was
+// made in, so that a power cut cannot lose the folder of files that were synced.
+bool CreateFolder(const std::string& folder, std::error_code& ec);
+// Makes the folder and the parents it lacks, each as CreateFolder does: true when it made
+// the folder itself. created, when given, gets those it made, outermost first. A file on the
+// way fails the next step ("Not a directory"); only the folder itself may already exist.
+bool CreateFolders(const std::string& folder, std::error_code& ec,
+                   std::vector<std::string>* created = nullptr);
 
 } // namespace platform

@@ -48,7 +48,7 @@ bool FileGenerator::SaveToFile(const std::string& fileName) const {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder, ec)) {
-        if (!std::filesystem::create_directories(folder, ec))
+        if (!platform::CreateFolders(folder.string(), ec))
             return false;
     }
     int error = 0;

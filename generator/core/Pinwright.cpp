@@ -234,7 +234,7 @@ bool TPinwright::ExportResource(const std::string& fileName, const std::string& 
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder, ec))
-        std::filesystem::create_directory(folder, ec);
+        platform::CreateFolder(folder.string(), ec);
     int error = 0;
     return platform::ReplaceFile(fileName, *bytes, error) == platform::ReplaceResult::Ok;
 }

@@ -20,7 +20,7 @@ bool TConfigBoard::ExportResource(const std::string& fileName, const std::string
     std::error_code ec;
     std::string folder = platform::ExtractFilePath(fileName);
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-        std::filesystem::create_directory(folder, ec); // one level only, as the writers expect
+        platform::CreateFolder(folder, ec); // one level only, as the writers expect
     int error = 0;
     return platform::ReplaceFile(fileName, *bytes, error) == platform::ReplaceResult::Ok;
 }

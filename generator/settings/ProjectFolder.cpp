@@ -1,5 +1,6 @@
 #include "ProjectFolder.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -24,7 +25,7 @@ std::string ChooseProjectFile(const std::string& boardFolder, const std::string&
                          boardFolder.c_str(), projectName.c_str());
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
-        std::filesystem::create_directories(folder, ec); // a failure shows in the dialog's folder
+        platform::CreateFolders(folder, ec); // a failure shows in the dialog's folder
 
     platform::FileDialogRequest r;
     r.initialDir = folder;

@@ -2,6 +2,7 @@
 
 #include "ConfigBoard.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Text.h"
 
 #include <filesystem>
@@ -115,7 +116,7 @@ bool ExportModules(const std::string& folder, bool aUsed, bool bUsed, const Boar
     const std::string sub = platform::Format("%s%s/", folder.c_str(), kFolder);
     std::error_code ec;
     if (!std::filesystem::is_directory(sub, ec))
-        result = std::filesystem::create_directory(sub, ec);
+        result = platform::CreateFolder(sub, ec);
     ForEachFile(aUsed, bUsed, [&](const char* file, bool common) {
         if (!result)
             return;

@@ -1,17 +1,22 @@
 #include "platform/FileWrite.h"
 
+#include "support/OwnMounts.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -31,11 +36,21 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
-struct WriteSeam {
-    explicit WriteSeam(WriteFunction f) : previous(SetWriteFunction(f)) {}
-    ~WriteSeam() { SetWriteFunction(previous); }
-    WriteFunction previous;
+// One of the writer's system calls replaced for a while.
+template <typename F, F (*Set)(F)> struct Seam {
+    explicit Seam(F f) : previous(Set(f)) {}
+    ~Seam() { Set(previous); }
+    F previous;
 };
+using WriteSeam = Seam<WriteFunction, &SetWriteFunction>;
+using ReserveSeam = Seam<ReserveFunction, &SetReserveFunction>;
+using FreeSpaceSeam = Seam<FreeSpaceFunction, &SetFreeSpaceFunction>;
+using RenameSeam = Seam<RenameFunction, &SetRenameFunction>;
+
+int Fails(int error) {
+    errno = error;
+    return -1;
+}
 
 } // namespace
 
@@ -122,9 +137,20 @@ std::string Made(const fs::path& path, const std::string& bytes, mode_t mode) {
     return path.string();
 }
 
+// A file or link that belongs to owner, not to the one who makes it.
+std::string Owned(const std::string& path, uid_t owner) {
+    EXPECT_EQ(::lchown(path.c_str(), owner, static_cast<gid_t>(-1)), 0) << path;
+    return path;
+}
+
 bool IsA(const std::string& path, mode_t type) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+}
+
+uid_t OwnerOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
 }
 
 int MakeSocket(const std::string& path) {
@@ -136,18 +162,94 @@ int MakeSocket(const std::string& path) {
     return fd;
 }
 
+// Sets a file's inode flags (append-only, immutable); false where the file system has none.
+bool SetFlags(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return set;
+}
+
 constexpr std::string_view kNew = "module blink;\r\nendmodule\r\n";
 const std::string kPrevious = "the previous text, longer than the new one\r\n";
+// A user that is neither the one who writes nor root.
+constexpr uid_t kAnotherUser = 4242;
 
 struct Row {
     std::string name;
-    // Makes what the row starts from in its folder and gives the target's path.
+    // Makes what the row starts from in its folder and gives the target's path; an empty
+    // path where this machine's file system cannot make it.
     std::function<std::string(const fs::path& folder)> make;
     int error; // 0: written, else the reason of the refusal
     // What is there afterwards, seen by the user who wrote.
     std::function<bool(const fs::path& folder, const std::string& target)> after;
-    bool anotherUsersFile = false; // needs a file of another user than the one who writes
+    bool needsRoot = false; // makes files of other users, or sets flags only root may
+    bool ownMounts = false; // mounts something, in a mount namespace of its own
+    bool inPlace = false;   // known to take no rename before one is tried
+    std::function<void(const std::string& target)> undo = nullptr; // so that the folder can go
 };
+
+// The rows of a sticky folder that others may write, like the system's temporary folder,
+// owned by root: links and files of the user who writes, of the folder's owner, of another.
+std::vector<Row> SharedStickyRows() {
+    const auto shared = [](const fs::path& f) { ::chmod(f.c_str(), 01777); };
+    // The user's own file in a folder of its own, that a link in the shared folder names.
+    const auto notes = [](const fs::path& f) {
+        fs::create_directory(f / "home");
+        ::chmod((f / "home").c_str(), 0777);
+        return Owned(Made(f / "home/notes.txt", kPrevious, 0644), testsupport::UnprivilegedUid());
+    };
+    const auto link = [shared, notes](const char* to, uid_t owner) {
+        return [=](const fs::path& f) {
+            shared(f);
+            notes(f);
+            fs::create_symlink(to, f / "blink.qsf");
+            return Owned((f / "blink.qsf").string(), owner);
+        };
+    };
+    const auto linkFollowed = [](const fs::path& f, const std::string& t) {
+        return IsA(t, S_IFLNK) && ReadFile((f / "home/notes.txt").string()) == kNew;
+    };
+    const auto linkRefused = [](const char* created) {
+        return [created](const fs::path& f, const std::string& t) {
+            return IsA(t, S_IFLNK) && ReadFile((f / "home/notes.txt").string()) == kPrevious &&
+                   !fs::exists(f / created) && FilesIn(f / "home") == std::vector<std::string>{"notes.txt"};
+        };
+    };
+    const auto file = [shared](mode_t folderMode, uid_t owner) {
+        return [=](const fs::path& f) {
+            shared(f);
+            ::chmod(f.c_str(), folderMode);
+            return Owned(Made(f / "blink.qsf", kPrevious, 0666), owner);
+        };
+    };
+    const auto writtenBy = [](uid_t owner) {
+        return [owner](const fs::path& f, const std::string& t) {
+            return ReadFile(t) == kNew && OwnerOf(t) == owner &&
+                   FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+        };
+    };
+    const auto untouched = [](const fs::path& f, const std::string& t) {
+        return ReadFile(t) == kPrevious && OwnerOf(t) == kAnotherUser &&
+               FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+    };
+    const uid_t me = testsupport::UnprivilegedUid();
+    return {
+        {"shared sticky folder, another user's link to the user's file", link("home/notes.txt", kAnotherUser),
+         EACCES, linkRefused("home/notes.txt.new"), true},
+        {"shared sticky folder, another user's dangling link", link("home/new-file", kAnotherUser), EACCES,
+         linkRefused("home/new-file"), true},
+        {"shared sticky folder, the user's own link", link("home/notes.txt", me), 0, linkFollowed, true},
+        {"shared sticky folder, the folder owner's link", link("home/notes.txt", 0), 0, linkFollowed, true},
+        {"shared sticky folder, another user's file", file(01777, kAnotherUser), EACCES, untouched, true},
+        {"group-writable sticky folder, another user's file", file(01775, kAnotherUser), EACCES, untouched,
+         true},
+        {"shared sticky folder, the user's own file", file(01777, me), 0, writtenBy(me), true},
+        // No rename may replace it: written in place, it is still its owner's.
+        {"shared sticky folder, the folder owner's file", file(01777, 0), 0, writtenBy(0), true, false, true},
+    };
+}
 
 std::vector<Row> Rows() {
     const auto onlyFile = [](const std::string& name) {
@@ -158,6 +260,16 @@ std::vector<Row> Rows() {
     const auto unchanged = [](const std::vector<std::string>& files) {
         return [files](const fs::path& folder, const std::string&) { return FilesIn(folder) == files; };
     };
+    const auto previous = [](const fs::path& f, const std::string& t) {
+        return ReadFile(t) == kPrevious && FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+    };
+    const auto flagged = [](int flags) {
+        return [flags](const fs::path& f) {
+            const std::string t = Made(f / "blink.qsf", kPrevious, 0666);
+            return SetFlags(t, flags) ? t : std::string();
+        };
+    };
+    const auto unflag = [](const std::string& t) { SetFlags(t, 0); };
     std::vector<Row> rows = {
         {"new file", [](const fs::path& f) { return (f / "blink.qsf").string(); }, 0, onlyFile("blink.qsf")},
         {"existing file", [](const fs::path& f) { return Made(f / "blink.qsf", kPrevious, 0666); }, 0,
@@ -168,32 +280,34 @@ std::vector<Row> Rows() {
          }},
         {"read-only file", [](const fs::path& f) { return Made(f / "blink.qsf", kPrevious, 0444); }, EACCES,
          [](const fs::path&, const std::string& t) { return ReadFile(t) == kPrevious; }},
+        {"append-only file", flagged(FS_APPEND_FL), EPERM, previous, true, false, false, unflag},
+        {"immutable file", flagged(FS_IMMUTABLE_FL), EPERM, previous, true, false, false, unflag},
         {"read-only folder, writable file",
          [](const fs::path& f) {
              const std::string t = Made(f / "blink.qsf", kPrevious, 0666);
              ::chmod(f.c_str(), 0555);
              return t;
          },
-         0, onlyFile("blink.qsf")},
+         0, onlyFile("blink.qsf"), false, false, true},
         {"read-only folder, new file",
          [](const fs::path& f) {
              ::chmod(f.c_str(), 0555);
              return (f / "blink.qsf").string();
          },
          EACCES, unchanged({})},
-        {"sticky folder, another user's writable file",
+        {"a file mounted over the target",
          [](const fs::path& f) {
-             ::chmod(f.c_str(), 01777);
-             return Made(f / "blink.qsf", kPrevious, 0666);
+             const std::string source = Made(f / "source.qsf", kPrevious, 0666);
+             const std::string t = Made(f / "blink.qsf", "", 0666);
+             return testsupport::BindMount(source, t) ? t : std::string();
          },
          0,
          [](const fs::path& f, const std::string& t) {
-             // Written in place: the file is still its owner's.
-             struct stat st {};
-             return ReadFile(t) == kNew && ::stat(t.c_str(), &st) == 0 && st.st_uid == 0 &&
-                    FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+             // Written in place: the mounted file took the bytes.
+             return ReadFile(t) == kNew && ReadFile((f / "source.qsf").string()) == kNew &&
+                    FilesIn(f) == std::vector<std::string>{"blink.qsf", "source.qsf"};
          },
-         true},
+         true, true},
         {"pipe",
          [](const fs::path& f) {
              ::mkfifo((f / "blink.qsf").c_str(), 0666);
@@ -270,6 +384,8 @@ std::vector<Row> Rows() {
         {"missing folder", [](const fs::path& f) { return (f / "missing/blink.qsf").string(); }, ENOENT,
          unchanged({})},
     };
+    for (Row& row : SharedStickyRows())
+        rows.push_back(std::move(row));
     // The longest names a folder takes, new and replaced: the temporary file beside them fits too.
     for (std::size_t length = 250; length <= 256; ++length) {
         const std::string name = std::string(length - 4, 'n') + ".qsf";
@@ -292,6 +408,9 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
     int canError = -1;
     const bool can = CanReplaceFile(target, canError);
     int error = -1;
+    // A file known to take no rename is written in place without trying one.
+    const RenameFunction refuse = [](const char*, const char*) { return Fails(EXDEV); };
+    RenameSeam noRename(row.inPlace ? refuse : nullptr);
     const ReplaceResult result = ReplaceFile(target, kNew, error);
     const bool written = result == ReplaceResult::Ok;
     const bool ok = can == written && written == (row.error == 0) && canError == row.error &&
@@ -311,77 +430,381 @@ TEST(ReplaceFile, EachKindOfTargetIsWrittenOrRefusedAsCanReplaceFileSaid) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
     int number = 0;
+    int checked = 0;
     for (const Row& row : Rows()) {
-        if (row.anotherUsersFile && ::geteuid() != 0) {
-            std::printf("skipped without root, which makes another user's file: %s\n", row.name.c_str());
+        if (row.needsRoot && ::geteuid() != 0) {
+            std::printf("skipped without root: %s\n", row.name.c_str());
             continue;
         }
         const fs::path folder = RowFolder(dir.Path(), number++);
-        const std::string target = row.make(folder);
-        const std::optional<bool> ok =
-            testsupport::AsUnprivilegedUser([&] { return CheckRow(row, folder, target); });
+        // Nothing where this machine cannot make the row's target or drop privileges.
+        const auto attempt = [&]() -> std::optional<bool> {
+            const std::string target = row.make(folder);
+            if (target.empty())
+                return std::nullopt;
+            const std::optional<bool> ok =
+                testsupport::AsUnprivilegedUser([&] { return CheckRow(row, folder, target); });
+            if (row.undo)
+                row.undo(target);
+            return ok;
+        };
+        const std::optional<bool> ok = row.ownMounts ? testsupport::InOwnMountNamespace(attempt) : attempt();
         ::chmod(folder.c_str(), 0777);
-        if (!ok)
-            GTEST_SKIP() << "cannot drop root privileges here";
+        if (!ok) {
+            std::printf("skipped, this machine cannot make it: %s\n", row.name.c_str());
+            continue;
+        }
+        ++checked;
         EXPECT_TRUE(*ok) << row.name;
     }
+    if (checked == 0)
+        GTEST_SKIP() << "cannot drop root privileges here";
 }
 
 TEST(ReplaceFile, AReasonSaysWhatTheTargetIs) {
     EXPECT_EQ(ReasonText(kTargetIsPipe), "Is a pipe, not a regular file");
     EXPECT_EQ(ReasonText(kTargetIsDevice), "Is a device, not a regular file");
     EXPECT_EQ(ReasonText(kTargetIsSocket), "Is a socket, not a regular file");
+    EXPECT_EQ(ReasonText(kTargetChanged), "Another file took its place before it was written");
     EXPECT_EQ(ReasonText(EISDIR), "Is a directory");
 }
 
 namespace {
 
-struct ReserveSeam {
-    explicit ReserveSeam(ReserveFunction f) : previous(SetReserveFunction(f)) {}
-    ~ReserveSeam() { SetReserveFunction(previous); }
-    ReserveFunction previous;
-};
+// A file system of 4096-byte blocks with blocks free.
+template <fsblkcnt_t blocks> int FreeBlocks(int, struct statvfs* space) {
+    *space = {};
+    space->f_bsize = space->f_frsize = 4096;
+    space->f_bavail = space->f_bfree = blocks;
+    return 0;
+}
+
+// A file no rename may replace, in a folder that takes no new file: it is written in place.
+std::optional<bool> WrittenInPlace(const TempDir& dir, const std::string& previous,
+                                   const std::function<bool(const std::string& target)>& check) {
+    ::chmod(dir.Path().c_str(), 0755);
+    const fs::path folder = RowFolder(dir.Path(), 0);
+    const std::string target = Made(folder / "DUNMIR.qsf", previous, 0666);
+    ::chmod(folder.c_str(), 0555);
+    const std::optional<bool> ok = testsupport::AsUnprivilegedUser(
+        [&] { return check(target) && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"}; });
+    ::chmod(folder.c_str(), 0777);
+    return ok;
+}
 
 } // namespace
 
-// A file written in place has its new length reserved first: where the disk has no room, the
-// old file stays whole, also when the failed reservation had begun to grow it; where the file
-// system cannot reserve, the file is written all the same.
-TEST(ReplaceFile, InPlaceAFullDiskLeavesTheOldFileWhole) {
+// Before the first byte of a write in place changes, the file system reports room for the
+// whole new length and the length is reserved; else the old file stays whole. A file system
+// that cannot reserve is written under the free-space check alone.
+TEST(ReplaceFile, InPlaceNothingChangesUnlessTheWholeNewLengthHasRoom) {
     struct Case {
         const char* name;
         ReserveFunction reserve;
-        std::string previous;
+        FreeSpaceFunction freeSpace;
         ReplaceResult result;
         int error;
     };
-    const std::string longer = std::string(8192, 'x') + "\r\n";
+    // Three blocks of new bytes, over a shorter file.
+    const std::string data = std::string(2 * 4096 + 2, 'x');
     const Case cases[] = {
-        {"no room", [](int, off_t) { return ENOSPC; }, kPrevious, ReplaceResult::WriteFailed, ENOSPC},
-        {"no room after growing the file",
-         [](int fd, off_t length) { return ::ftruncate(fd, length / 2) == 0 ? ENOSPC : errno; }, "short",
+        {"room", nullptr, nullptr, ReplaceResult::Ok, 0},
+        {"no room to reserve", [](int, int, off_t, off_t) { return Fails(ENOSPC); }, nullptr,
          ReplaceResult::WriteFailed, ENOSPC},
-        {"cannot reserve", [](int, off_t) { return EOPNOTSUPP; }, kPrevious, ReplaceResult::Ok, 0},
-        {"room", nullptr, kPrevious, ReplaceResult::Ok, 0},
+        // Stopped right after a reservation: the old length and bytes are still there.
+        {"reserved, then stopped",
+         [](int fd, int mode, off_t offset, off_t length) {
+             return ::fallocate(fd, mode, offset, length) == 0 ? Fails(EIO) : -1;
+         },
+         nullptr, ReplaceResult::WriteFailed, EIO},
+        {"cannot reserve", [](int, int, off_t, off_t) { return Fails(EOPNOTSUPP); }, nullptr,
+         ReplaceResult::Ok, 0},
+        {"no reservation in the kernel", [](int, int, off_t, off_t) { return Fails(ENOSYS); }, nullptr,
+         ReplaceResult::Ok, 0},
+        {"a block too few free", nullptr, &FreeBlocks<2>, ReplaceResult::WriteFailed, ENOSPC},
+        {"just room", nullptr, &FreeBlocks<3>, ReplaceResult::Ok, 0},
+        {"cannot reserve, a block too few free", [](int, int, off_t, off_t) { return Fails(EOPNOTSUPP); },
+         &FreeBlocks<2>, ReplaceResult::WriteFailed, ENOSPC},
+        {"free space unknown", nullptr, [](int, struct statvfs*) { return Fails(EIO); },
+         ReplaceResult::WriteFailed, EIO},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        ::chmod(dir.Path().c_str(), 0755);
-        const fs::path folder = RowFolder(dir.Path(), 0);
-        const std::string target = Made(folder / "DUNMIR.qsf", c.previous, 0666);
-        ::chmod(folder.c_str(), 0555);
-        const std::string data = c.previous == "short" ? longer : std::string(kNew);
-        const std::optional<bool> ok = testsupport::AsUnprivilegedUser([&] {
-            ReserveSeam seam(c.reserve);
+        const std::optional<bool> ok = WrittenInPlace(dir, kPrevious, [&](const std::string& target) {
+            ReserveSeam reserve(c.reserve);
+            FreeSpaceSeam freeSpace(c.freeSpace);
             int error = -1;
             const bool result = ReplaceFile(target, data, error) == c.result && error == c.error;
-            const std::string expected = c.result == ReplaceResult::Ok ? data : c.previous;
-            return result && ReadFile(target) == expected &&
-                   FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
+            return result && ReadFile(target) == (c.result == ReplaceResult::Ok ? data : kPrevious);
         });
-        ::chmod(folder.c_str(), 0777);
         if (!ok)
             GTEST_SKIP() << "cannot drop root privileges here";
         EXPECT_TRUE(*ok) << c.name;
     }
+}
+
+namespace {
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+// A rename the system refuses although the folder takes new files (root in a user namespace
+// before another user's file in a sticky folder, a mount point the kernel does not report):
+// the file itself is written, and no temporary file stays. Other failures refuse.
+TEST(ReplaceFile, WhereTheSystemRefusesTheRenameTheFileIsWrittenInPlace) {
+    struct Case {
+        const char* name;
+        RenameFunction rename;
+        ReplaceResult result;
+        int error;
+    };
+    const Case cases[] = {
+        {"not permitted", [](const char*, const char*) { return Fails(EPERM); }, ReplaceResult::Ok, 0},
+        {"access denied", [](const char*, const char*) { return Fails(EACCES); }, ReplaceResult::Ok, 0},
+        {"a mount point", [](const char*, const char*) { return Fails(EBUSY); }, ReplaceResult::Ok, 0},
+        {"another file system", [](const char*, const char*) { return Fails(EXDEV); },
+         ReplaceResult::CannotCreate, EXDEV},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string target = Made(dir.Path() / "DUNMIR.qsf", kPrevious, 0644);
+        const ino_t inode = InodeOf(target);
+        int error = -1;
+        {
+            RenameSeam seam(c.rename);
+            EXPECT_EQ(ReplaceFile(target, kNew, error), c.result) << c.name;
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(ReadFile(target), c.result == ReplaceResult::Ok ? kNew : kPrevious) << c.name;
+        EXPECT_EQ(InodeOf(target), inode) << c.name;
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"DUNMIR.qsf"}) << c.name;
+    }
+}
+
+// Between the examination and a write in place another file takes the target's name, as the
+// owner of a shared folder could do: the write refuses, and neither file changes.
+TEST(ReplaceFile, AWriteInPlaceWritesOnlyTheFileExamined) {
+    struct Case {
+        const char* name;
+        RenameFunction swap; // refuses the rename, after putting another file in the target's place
+        std::string there;   // read through the target's name afterwards
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const char*, const char* to) {
+             ::unlink(to);
+             return ::symlink("other.qsf", to) == 0 ? Fails(EPERM) : -1;
+         },
+         "other",
+         {"DUNMIR.qsf", "other.qsf"}},
+        {"a link to the file examined, moved away",
+         [](const char*, const char* to) {
+             ::rename(to, (std::string(to) + ".moved").c_str());
+             return ::symlink("DUNMIR.qsf.moved", to) == 0 ? Fails(EPERM) : -1;
+         },
+         kPrevious,
+         {"DUNMIR.qsf", "DUNMIR.qsf.moved", "other.qsf"}},
+        {"another file",
+         [](const char*, const char* to) {
+             ::rename((std::string(to) + ".swapped").c_str(), to);
+             return Fails(EPERM);
+         },
+         "swapped",
+         {"DUNMIR.qsf", "other.qsf"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string target = Made(dir.Path() / "DUNMIR.qsf", kPrevious, 0644);
+        Made(dir.Path() / "other.qsf", "other", 0644);
+        Made(dir.Path() / "DUNMIR.qsf.swapped", "swapped", 0644);
+        int error = -1;
+        {
+            RenameSeam seam(c.swap);
+            EXPECT_EQ(ReplaceFile(target, kNew, error), ReplaceResult::CannotCreate) << c.name;
+        }
+        EXPECT_EQ(error, kTargetChanged) << c.name;
+        EXPECT_EQ(ReadFile(dir.File("other.qsf")), "other") << c.name;
+        EXPECT_EQ(ReadFile(target), c.there) << c.name;
+        std::error_code ec;
+        fs::remove(dir.File("DUNMIR.qsf.swapped"), ec);
+        EXPECT_EQ(FilesIn(dir.Path()), c.files) << c.name;
+    }
+}
+
+namespace {
+
+std::string g_temporaryName;
+
+int RecordingRename(const char* from, const char* to) {
+    g_temporaryName = fs::path(from).filename().string();
+    return ::rename(from, to);
+}
+
+} // namespace
+
+// A run killed while it writes leaves a temporary file: hidden, named after the file it was
+// for, and fitting beside the longest name.
+TEST(ReplaceFile, ATemporaryFileIsHiddenAndNamedAfterItsFile) {
+    const std::string e = "\xC3\xA9"; // two bytes
+    std::string accents;
+    for (int i = 0; i < 127; ++i)
+        accents += e;
+    struct Case {
+        std::string name;
+        std::string start; // of the temporary name, before its six random letters
+    };
+    const Case cases[] = {
+        {"DUNMIR.qsf", ".DUNMIR.qsf."},
+        {std::string(255, 'n'), "." + std::string(247, 'n') + "."},
+        // Cut at a character's boundary.
+        {accents + "x", "." + accents.substr(0, 246) + "."},
+    };
+    RenameSeam seam(&RecordingRename);
+    for (const Case& c : cases) {
+        TempDir dir;
+        Made(dir.Path() / c.name, kPrevious, 0644);
+        g_temporaryName.clear();
+        int error = -1;
+        ASSERT_EQ(ReplaceFile(dir.File(c.name), kNew, error), ReplaceResult::Ok) << c.start;
+        EXPECT_EQ(g_temporaryName.size(), c.start.size() + 6) << c.start;
+        EXPECT_EQ(g_temporaryName.substr(0, c.start.size()), c.start);
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{c.name});
+    }
+}
+
+// Root replacing another user's file: the new file is root's and keeps only the permission
+// bits, never set-user-ID, set-group-ID or sticky.
+TEST(ReplaceFile, AReplacedFileKeepsOnlyItsPermissionBits) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to replace another user's file";
+    const std::pair<mode_t, mode_t> cases[] = {{04777, 0777}, {02775, 0775}, {01666, 0666}, {0640, 0640}};
+    for (const auto& [before, after] : cases) {
+        TempDir dir;
+        const std::string target = Owned(Made(dir.Path() / "DUNMIR.qsf", kPrevious, 0644), kAnotherUser);
+        ::chmod(target.c_str(), before);
+        int error = -1;
+        ASSERT_EQ(ReplaceFile(target, kNew, error), ReplaceResult::Ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, after) << std::oct << before;
+        EXPECT_EQ(ReadFile(target), kNew);
+    }
+}
+
+TEST(CreateFolders, MakesWhatIsMissingAndSaysWhatItMade) {
+    TempDir dir;
+    const std::string top = dir.Path().string();
+    WriteFile(dir.File("file"), "x");
+    fs::create_directory(dir.Path() / "there");
+    struct Case {
+        std::string folder;
+        bool result;
+        std::error_code error;
+        std::vector<std::string> created;
+    };
+    const Case cases[] = {
+        {top + "/a/b/c/", true, {}, {top + "/a", top + "/a/b", top + "/a/b/c"}},
+        {top + "/there", false, {}, {}},
+        {top + "/there/new", true, {}, {top + "/there/new"}},
+        {top + "/file", false, std::make_error_code(std::errc::file_exists), {}},
+        {top + "/file/new", false, std::make_error_code(std::errc::not_a_directory), {}},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        std::vector<std::string> created;
+        EXPECT_EQ(CreateFolders(c.folder, ec, &created), c.result) << c.folder;
+        EXPECT_EQ(ec, c.error) << c.folder;
+        EXPECT_EQ(created, c.created) << c.folder;
+        EXPECT_EQ(fs::is_directory(c.folder), c.error == std::error_code()) << c.folder;
+    }
+}
+
+namespace {
+
+// Fills the file system until at most room bytes are left free.
+void FillTo(const fs::path& top, std::size_t room) {
+    const std::string filler = (top / "filler").string();
+    const std::string block(1 << 20, 'f');
+    std::FILE* f = std::fopen(filler.c_str(), "w");
+    while (f != nullptr && std::fwrite(block.data(), 1, block.size(), f) == block.size())
+        std::fflush(f);
+    if (f != nullptr)
+        std::fclose(f);
+    ::sync();
+    struct statvfs space {};
+    ::statvfs(top.c_str(), &space);
+    const std::uintmax_t free = space.f_bavail * space.f_frsize;
+    if (free < room) {
+        std::error_code ec;
+        fs::resize_file(filler, fs::file_size(filler) - (room - free), ec);
+        ::sync();
+    }
+}
+
+// On a real file system, a file in a folder that takes no new file, written in place by an
+// unprivileged user.
+std::optional<bool> InPlaceOn(const char* type, std::size_t megabytes, const std::string& previous,
+                              std::size_t room, const std::vector<std::pair<std::string, int>>& writes) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    return testsupport::OnLoopFileSystem(type, megabytes, dir.Path(), [&](const fs::path& top) {
+        const fs::path folder = top / "project";
+        fs::create_directory(folder);
+        const std::string target = Made(folder / "DUNMIR.qsf", previous, 0666);
+        ::chmod(folder.c_str(), 0555);
+        FillTo(top, room);
+        const std::optional<bool> ok = testsupport::AsUnprivilegedUser([&] {
+            std::string there = previous;
+            bool all = true;
+            for (const auto& [data, reason] : writes) {
+                int error = -1;
+                const ReplaceResult r = ReplaceFile(target, data, error);
+                if (reason == 0)
+                    there = data;
+                const bool as =
+                    (r == ReplaceResult::Ok) == (reason == 0) && error == reason && ReadFile(target) == there;
+                if (!as)
+                    std::fprintf(stderr, "%s: %zu bytes: %s\n", type, data.size(), ReasonText(error).c_str());
+                all = all && as;
+            }
+            return all && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
+        });
+        return ok.value_or(false);
+    });
+}
+
+std::string Bytes(std::size_t size, char seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i * 131 % 251);
+    return bytes;
+}
+
+} // namespace
+
+// A file system that cannot reserve (ext2, and NFSv3 and others like it): a file is written in
+// place all the same while there is room, and refused untouched when there is none.
+TEST(ReplaceFile, InPlaceOnAFileSystemThatCannotReserve) {
+    const std::optional<bool> ok =
+        InPlaceOn("ext2", 8, Bytes(64 << 10, 'a'), 512 << 10,
+                  {{Bytes(200 << 10, 'b'), 0}, {Bytes(1 << 20, 'c'), ENOSPC}, {Bytes(100 << 10, 'd'), 0}});
+    if (!ok)
+        GTEST_SKIP() << "this machine cannot make and mount an ext2 file system";
+    EXPECT_TRUE(*ok);
+}
+
+// On a copy-on-write file system (btrfs) overwriting a block takes a new one: a large file is
+// refused untouched unless the whole new length is free, where a reservation would have
+// promised nothing.
+TEST(ReplaceFile, InPlaceOnACopyOnWriteFileSystemAFullDiskLeavesTheFileWhole) {
+    const std::optional<bool> ok = InPlaceOn("btrfs", 256, Bytes(16 << 20, 'a'), 3 << 20,
+                                             {{Bytes(16 << 20, 'b'), ENOSPC}, {Bytes(64 << 10, 'c'), 0}});
+    if (!ok)
+        GTEST_SKIP() << "this machine cannot make and mount a btrfs file system";
+    EXPECT_TRUE(*ok);
 }

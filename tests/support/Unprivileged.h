@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 namespace testsupport {
 
 // The check's result, or nullopt when privileges cannot be dropped.
 std::optional<bool> AsUnprivilegedUser(const std::function<bool()>& check);
+// The user such a check runs as.
+uid_t UnprivilegedUid();
 
 } // namespace testsupport

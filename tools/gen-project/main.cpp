@@ -11,6 +11,7 @@
 #include "ConsolePlatform.h"
 #include "boards/BoardTable.h"
 #include "boards/kit/FormSession.h"
+#include "platform/FileWrite.h"
 #include "settings/ConfigFile.h"
 
 #include <cerrno>
@@ -73,21 +74,11 @@ bool ReadRecord(const char* path, SettingsRecord& record) {
     return false;
 }
 
-// Creates folder and the parents it lacks, one at a time, so that created holds exactly
-// those this run made (outermost first) and a failed run can take them away again. A file
-// on the way is left to the next step to name ("Not a directory"); only the last says "File exists".
-bool MakeFolder(const std::string& folder, std::vector<std::filesystem::path>& created) {
-    std::filesystem::path prefix;
+// Creates folder and the parents it lacks, so that created holds exactly those this run made
+// and a failed run can take them away again.
+bool MakeFolder(const std::string& folder, std::vector<std::string>& created) {
     std::error_code ec;
-    for (const std::filesystem::path& part : std::filesystem::path(folder)) {
-        if (part.empty())
-            continue;
-        prefix /= part;
-        if (std::filesystem::create_directory(prefix, ec))
-            created.push_back(prefix);
-        else if (ec && ec != std::errc::file_exists)
-            break;
-    }
+    platform::CreateFolders(folder, ec, &created);
     if (!ec)
         return true;
     std::fprintf(stderr, "gen-project: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
@@ -95,7 +86,7 @@ bool MakeFolder(const std::string& folder, std::vector<std::filesystem::path>& c
 }
 
 // Nothing in them but what this run wrote.
-void RemoveCreated(const std::vector<std::filesystem::path>& created) {
+void RemoveCreated(const std::vector<std::string>& created) {
     std::error_code ec;
     for (auto folder = created.rbegin(); folder != created.rend(); ++folder)
         std::filesystem::remove_all(*folder, ec);
@@ -147,7 +138,7 @@ int main(int argc, char** argv) {
     SettingsRecord loaded = logic->NewRecord();
     if (positional.size() == 3 && !ReadRecord(positional[2], loaded))
         return 2;
-    std::vector<std::filesystem::path> created;
+    std::vector<std::string> created;
     if (!MakeFolder(positional[1], created)) {
         RemoveCreated(created);
         return 2;

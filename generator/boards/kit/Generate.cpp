@@ -1,6 +1,7 @@
 #include "Generate.h"
 
 #include "core/Pinwright.h"
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -61,7 +62,7 @@ bool GenerateBatch(const PartLogic& logic, const std::vector<BatchProject>& proj
     for (const BatchProject& project : projects) {
         const std::string projectFolder = folder + project.name;
         std::error_code ec;
-        std::filesystem::create_directories(projectFolder, ec);
+        platform::CreateFolders(projectFolder, ec);
         if (!GenerateProject(logic, project.record, projectFolder + "/" + project.name + ".qpf"))
             return false;
     }
