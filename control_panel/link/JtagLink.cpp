@@ -11,8 +11,12 @@
 namespace {
 
 constexpr std::string_view ACCEPTED_CABLE = "USB-Blaster";
-// Bytes a drain takes at most (one per read call) before it gives up.
-constexpr uint32_t DRAIN_LIMIT = 1000;
+// The longest reply the board sends: a whole memory-read chunk after its status byte.
+constexpr uint32_t LONGEST_REPLY = FRAME_OVERHEAD + 1 + MEM_READ_CHUNK;
+// Read calls a drain makes at most (one byte each): room for the longest reply and a copy
+// of it, so that a broken reply of any length goes whole, while a line that never stops
+// talking still cannot hold the program.
+constexpr uint32_t DRAIN_LIMIT = 2 * LONGEST_REPLY;
 
 } // namespace
 
@@ -57,13 +61,9 @@ void CJtagLink::Drain() {
     if (!IsOpen())
         return;
     uint8_t byte = 0;
-    uint32_t calls = 0;
-    for (;;) {
-        int got = Read(&byte, 1);
-        ++calls;
-        if (got == 0 || calls - 1 > DRAIN_LIMIT)
+    for (uint32_t calls = 0; calls < DRAIN_LIMIT; ++calls)
+        if (Read(&byte, 1) == 0)
             return;
-    }
 }
 
 bool CJtagLink::ReadExact(uint8_t* buffer, uint32_t n, uint32_t timeoutMs) {
