@@ -19,7 +19,8 @@ public:
     bool IsOpen() const;
 
     // One exchange: on success the reply payload (exactly replyLength bytes, status first)
-    // is in reply. Beeps on a short write and on an incomplete or corrupt reply body.
+    // is in reply. Beeps on a short write and on an incomplete or corrupt reply body. After
+    // an exchange that timed out, the next one first lets the line settle.
     bool Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, const uint8_t* payload,
                   uint16_t payloadLength, uint32_t timeoutMs);
     // Throws away whatever the board sent that nobody read.
@@ -27,4 +28,14 @@ public:
     bool ReadExact(uint8_t* buffer, uint32_t n, uint32_t timeoutMs);
     static uint8_t Checksum(const uint8_t* bytes, std::size_t n);
     static bool VerifyFrame(const uint8_t* frame, std::size_t length);
+
+private:
+    // The reply of the exchange that just gave up waiting may still come.
+    void LoseStep(uint32_t settleMs);
+    // Takes what comes until the line has been quiet for the settling time.
+    void Settle();
+
+    bool m_bOutOfStep = false;
+    uint32_t m_GiveUpTick = 0;
+    uint32_t m_SettleMs = 0;
 };

@@ -35,6 +35,8 @@ public:
     uint32_t Now() override { return now_ += 1; }
     void Idle(uint32_t ms) override { now_ += ms; }
     void Advance(uint32_t ms) { now_ += ms; }
+    // The time without letting any pass.
+    uint32_t Peek() const { return now_; }
 
 private:
     CTickClock* previous_;

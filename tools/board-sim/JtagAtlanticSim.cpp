@@ -6,8 +6,10 @@
 //                   in upper-case hex separated by single blanks
 //   BOARDSIM_CABLE  the cable's name (default "USB-Blaster [USB-0]")
 //   BOARDSIM_NAME   the name the board reports (default "DUNMIR")
+// Beside them, for tests only, boardsim_set_clock gives the board the test's clock.
 
 #include "SimBoard.h"
+#include "SimClock.h"
 
 #include <cstdlib>
 #include <string>
@@ -93,6 +95,12 @@ BOARDSIM_EXPORT bool jtagatlantic_is_setup_done(JTAGATLANTIC*) {
 
 BOARDSIM_EXPORT int jtagatlantic_wait_open(JTAGATLANTIC*) {
     return 0;
+}
+
+// Late replies come by now(context) from here on (null: by the steady clock), so that a test
+// whose clock never waits sees them come when its own time says.
+extern "C" BOARDSIM_EXPORT void boardsim_set_clock(SimClockFn now, void* context) {
+    SetSimClock(now, context);
 }
 
 #ifndef BOARDSIM_WITHOUT_BYTES_AVAILABLE

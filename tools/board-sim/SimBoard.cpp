@@ -1,5 +1,7 @@
 #include "SimBoard.h"
 
+#include "SimClock.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -68,6 +70,9 @@ void SimBoard::Disconnect() {
     out_.clear();
     outPos_ = 0;
     delayLeft_ = 0;
+    gates_.clear();
+    requests_ = 0;
+    fault_ = SimFaults::ReplyFault{};
 }
 
 int SimBoard::Write(const uint8_t* data, uint32_t n) {
@@ -89,8 +94,19 @@ int SimBoard::Write(const uint8_t* data, uint32_t n) {
     return static_cast<int>(n);
 }
 
+std::size_t SimBoard::ReadableEnd() const {
+    std::size_t end = out_.size();
+    if (gates_.empty())
+        return end;
+    uint32_t now = SimNow();
+    for (const Gate& gate : gates_)
+        if (static_cast<int32_t>(now - gate.readyAt) < 0)
+            end = std::min(end, gate.position);
+    return std::max(end, outPos_);
+}
+
 int SimBoard::Read(uint8_t* out, uint32_t max) {
-    std::size_t pending = out_.size() - outPos_;
+    std::size_t pending = ReadableEnd() - outPos_;
     if (pending == 0 || max == 0)
         return 0;
     if (delayLeft_ > 0) {
@@ -101,8 +117,10 @@ int SimBoard::Read(uint8_t* out, uint32_t max) {
     std::memcpy(out, out_.data() + outPos_, k);
     outPos_ += k;
     if (outPos_ == out_.size()) {
+        // Every gate lay before the end: all of them have opened.
         out_.clear();
         outPos_ = 0;
+        gates_.clear();
     }
     return static_cast<int>(k);
 }
@@ -128,8 +146,10 @@ void SimBoard::TakeFrames() {
             break;
         Log(p, n + 6);
         // A corrupt request gets no answer.
-        if (p[n + 5] == TAIL && p[n + 4] == Sum(p + 1, n + 3))
+        if (p[n + 5] == TAIL && p[n + 4] == Sum(p + 1, n + 3)) {
+            fault_ = faults_.At(++requests_);
             Handle(p[1], p + 4, n);
+        }
         inPos_ += n + 6;
     }
     if (inPos_ == in_.size()) {
@@ -142,7 +162,7 @@ void SimBoard::TakeFrames() {
 }
 
 uint8_t* SimBoard::BeginReply(uint8_t code, uint32_t n) {
-    if (faults_.reply == SimFaults::Reply::WrongLength)
+    if (fault_.kind == SimFaults::Reply::WrongLength)
         ++n;
     replyStart_ = out_.size();
     out_.resize(replyStart_ + n + 6, 0);
@@ -155,27 +175,63 @@ uint8_t* SimBoard::BeginReply(uint8_t code, uint32_t n) {
 }
 
 void SimBoard::FinishReply() {
+    using Reply = SimFaults::Reply;
+    if (fault_.kind == Reply::ShortLength) {
+        // The payload's last byte goes; checksum and tail follow one byte sooner.
+        out_.pop_back();
+        uint32_t n = static_cast<uint32_t>(out_.size() - replyStart_ - 6);
+        out_[replyStart_ + 2] = static_cast<uint8_t>(n);
+        out_[replyStart_ + 3] = static_cast<uint8_t>(n >> 8);
+    }
     uint8_t* frame = out_.data() + replyStart_;
     std::size_t length = out_.size() - replyStart_;
-    if (faults_.reply == SimFaults::Reply::Status)
-        frame[4] = faults_.status;
+    if (fault_.kind == Reply::Status)
+        frame[4] = static_cast<uint8_t>(fault_.value);
     frame[length - 2] = Sum(frame + 1, length - 3);
     frame[length - 1] = TAIL;
-    switch (faults_.reply) {
-    case SimFaults::Reply::WrongHead:
+    switch (fault_.kind) {
+    case Reply::WrongHead:
         frame[0] = 0xAB;
         break;
-    case SimFaults::Reply::WrongCode:
+    case Reply::WrongCode:
         frame[1] = static_cast<uint8_t>(frame[1] + 1);
         break;
-    case SimFaults::Reply::BadChecksum:
+    case Reply::BadChecksum:
         frame[length - 2] ^= 0xFF;
+        break;
+    case Reply::Lost:
+        out_.resize(replyStart_);
+        break;
+    case Reply::Cut:
+        out_.resize(replyStart_ + 4);
+        break;
+    case Reply::Twice: {
+        std::vector<uint8_t> copy(out_.begin() + static_cast<std::ptrdiff_t>(replyStart_), out_.end());
+        out_.insert(out_.end(), copy.begin(), copy.end());
+        break;
+    }
+    case Reply::Late:
+        Hold(replyStart_, fault_.value);
+        break;
+    case Reply::LateHalf:
+        Hold(replyStart_ + length / 2, fault_.value);
         break;
     default:
         break;
     }
-    faults_.reply = SimFaults::Reply::None;
+    if (faults_.SilentAt(requests_))
+        out_.resize(replyStart_);
+    if (uint32_t late = faults_.EveryLateAt(requests_); late > 0)
+        Hold(replyStart_, late);
+    // Only the first reply to a request has its fault.
+    fault_ = SimFaults::ReplyFault{};
     delayLeft_ = faults_.delayReads;
+}
+
+void SimBoard::Hold(std::size_t position, uint32_t ms) {
+    // The reply is made as its request comes, so its delay counts from now.
+    if (position < out_.size())
+        gates_.push_back({position, SimNow() + ms});
 }
 
 void SimBoard::ReplyStatus(uint8_t code, uint8_t status) {

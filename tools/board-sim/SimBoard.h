@@ -29,14 +29,25 @@ public:
     // The JTAG-UART's side of the library: bytes accepted, bytes handed over.
     int Write(const uint8_t* data, uint32_t n);
     int Read(uint8_t* out, uint32_t max);
-    int Pending() const { return static_cast<int>(out_.size() - outPos_); }
+    // Bytes that can be read now.
+    int Pending() const { return static_cast<int>(ReadableEnd() - outPos_); }
 
 private:
+    // Bytes of the output from a position on come no earlier than a tick count.
+    struct Gate {
+        std::size_t position;
+        uint32_t readyAt;
+    };
+
+    // Where the bytes that can be read now end in the output.
+    std::size_t ReadableEnd() const;
     void TakeFrames();
     void Handle(uint8_t code, const uint8_t* payload, uint32_t n);
     // Room for a reply's payload in the output; finished by FinishReply.
     uint8_t* BeginReply(uint8_t code, uint32_t n);
     void FinishReply();
+    // The output from position on comes ms later than now.
+    void Hold(std::size_t position, uint32_t ms);
     void ReplyStatus(uint8_t code, uint8_t status);
     void Log(const uint8_t* frame, uint32_t n);
 
@@ -56,4 +67,8 @@ private:
     std::size_t outPos_ = 0;
     std::size_t replyStart_ = 0;
     uint32_t delayLeft_ = 0;
+    std::vector<Gate> gates_;
+    // Requests answered on this connection, and the fault of the one being answered.
+    uint32_t requests_ = 0;
+    SimFaults::ReplyFault fault_;
 };

@@ -4,6 +4,58 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
+struct ReplyName {
+    const char* name;
+    SimFaults::Reply kind;
+};
+
+constexpr ReplyName REPLY_NAMES[] = {
+    {"wrong-head", SimFaults::Reply::WrongHead},
+    {"wrong-code", SimFaults::Reply::WrongCode},
+    {"wrong-length", SimFaults::Reply::WrongLength},
+    {"short-length", SimFaults::Reply::ShortLength},
+    {"bad-checksum", SimFaults::Reply::BadChecksum},
+    {"status", SimFaults::Reply::Status},
+    {"lost", SimFaults::Reply::Lost},
+    {"silent", SimFaults::Reply::Silent},
+    {"cut", SimFaults::Reply::Cut},
+    {"late", SimFaults::Reply::Late},
+    {"late-half", SimFaults::Reply::LateHalf},
+    {"twice", SimFaults::Reply::Twice},
+    {"every-late", SimFaults::Reply::EveryLate},
+};
+
+// The faults that last from their request on, apart from the one-reply faults.
+bool Lasting(SimFaults::Reply kind) {
+    return kind == SimFaults::Reply::Silent || kind == SimFaults::Reply::EveryLate;
+}
+
+} // namespace
+
+SimFaults::ReplyFault SimFaults::At(uint32_t n) const {
+    for (const ReplyFault& fault : replies)
+        if (!Lasting(fault.kind) && fault.frame == n)
+            return fault;
+    return ReplyFault{};
+}
+
+bool SimFaults::SilentAt(uint32_t n) const {
+    for (const ReplyFault& fault : replies)
+        if (fault.kind == Reply::Silent && n >= fault.frame)
+            return true;
+    return false;
+}
+
+uint32_t SimFaults::EveryLateAt(uint32_t n) const {
+    uint32_t late = 0;
+    for (const ReplyFault& fault : replies)
+        if (fault.kind == Reply::EveryLate && n >= fault.frame)
+            late = fault.value;
+    return late;
+}
+
 SimFaults SimFaults::Parse(const char* text) {
     SimFaults faults;
     if (text == nullptr)
@@ -11,6 +63,11 @@ SimFaults SimFaults::Parse(const char* text) {
     std::istringstream list(text);
     std::string item;
     while (std::getline(list, item, ',')) {
+        uint32_t frame = 1;
+        if (std::size_t at = item.find('@'); at != std::string::npos) {
+            frame = static_cast<uint32_t>(std::strtoul(item.c_str() + at + 1, nullptr, 0));
+            item.resize(at);
+        }
         std::size_t eq = item.find('=');
         std::string name = item.substr(0, eq);
         unsigned long value = eq == std::string::npos ? 0 : std::strtoul(item.c_str() + eq + 1, nullptr, 0);
@@ -22,18 +79,9 @@ SimFaults SimFaults::Parse(const char* text) {
             faults.pieces = true;
         else if (name == "delay")
             faults.delayReads = static_cast<uint32_t>(value);
-        else if (name == "wrong-head")
-            faults.reply = Reply::WrongHead;
-        else if (name == "wrong-code")
-            faults.reply = Reply::WrongCode;
-        else if (name == "wrong-length")
-            faults.reply = Reply::WrongLength;
-        else if (name == "bad-checksum")
-            faults.reply = Reply::BadChecksum;
-        else if (name == "status") {
-            faults.reply = Reply::Status;
-            faults.status = static_cast<uint8_t>(value);
-        }
+        for (const ReplyName& reply : REPLY_NAMES)
+            if (name == reply.name)
+                faults.replies.push_back({reply.kind, frame, static_cast<uint32_t>(value)});
     }
     return faults;
 }

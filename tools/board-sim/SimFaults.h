@@ -5,24 +5,65 @@
 //   short-write     the first write accepts one byte less than it was given (and is lost)
 //   pieces          replies are handed over one byte per read call
 //   delay=<n>       each reply can be read only after n read calls have found nothing
-//   wrong-head      the first reply starts with another byte than 0xAA
-//   wrong-code      the first reply carries another command code
-//   wrong-length    the first reply carries one payload byte more than the command's
-//   bad-checksum    the first reply's checksum is wrong
-//   status=<n>      the first reply's status byte is n
+// and faults of one reply. A reply fault hits the reply to request n of the connection
+// when "@<n>" follows it (counted from 1 over the requests the board answers), else the
+// first reply:
+//   wrong-head      the reply starts with another byte than 0xAA
+//   wrong-code      the reply carries another command code
+//   wrong-length    the reply carries one payload byte more than the command's
+//   short-length    the reply carries one payload byte less than the command's
+//   bad-checksum    the reply's checksum is wrong
+//   status=<n>      the reply's status byte is n
+//   lost            the reply is never sent
+//   silent          neither this reply nor any later one is sent
+//   cut             only the reply's 4-byte head is sent
+//   late=<t>        the whole reply comes t ms after its request
+//   late-half=<t>   the reply's first half comes at once, its second half t ms after the request
+//   twice           the reply is sent twice
+//   every-late=<t>  this reply and every later one come t ms after their requests
+// A late reply holds back the bytes behind it, as on any byte stream.
 // The stand-in programmer reads the same list for its own faults (pgm-...), ignored here.
 
 #include <cstdint>
+#include <vector>
 
 struct SimFaults {
-    enum class Reply { None, WrongHead, WrongCode, WrongLength, BadChecksum, Status };
+    enum class Reply {
+        None,
+        WrongHead,
+        WrongCode,
+        WrongLength,
+        ShortLength,
+        BadChecksum,
+        Status,
+        Lost,
+        Silent,
+        Cut,
+        Late,
+        LateHalf,
+        Twice,
+        EveryLate
+    };
+
+    // A fault of the reply to request `frame` (from 1); value: the status byte or the delay in ms.
+    struct ReplyFault {
+        Reply kind = Reply::None;
+        uint32_t frame = 1;
+        uint32_t value = 0;
+    };
 
     bool noCable = false;
     bool shortWrite = false;
     bool pieces = false;
     uint32_t delayReads = 0;
-    Reply reply = Reply::None;
-    uint8_t status = 0;
+    std::vector<ReplyFault> replies;
+
+    // The fault of the reply to request n alone, None when it has none.
+    ReplyFault At(uint32_t n) const;
+    // Whether the board has fallen silent by request n.
+    bool SilentAt(uint32_t n) const;
+    // How late every reply is by request n (0: on time).
+    uint32_t EveryLateAt(uint32_t n) const;
 
     static SimFaults Parse(const char* text);
 };

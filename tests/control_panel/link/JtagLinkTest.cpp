@@ -101,7 +101,7 @@ TEST_F(JtagLink, CorruptRepliesFailWithTheirOwnBeepAndDrainRules) {
     }
 }
 
-TEST_F(JtagLink, AReplyOfAnotherLengthIsLeftForTheNextDrain) {
+TEST_F(JtagLink, AReplyOfAnotherLengthIsLeftForTheNextDrainWhichTakesItWhole) {
     ScopedEnv fault("BOARDSIM_FAULT", std::string("wrong-length"));
     ProbedLink link;
     ASSERT_TRUE(link.Open());
@@ -109,10 +109,22 @@ TEST_F(JtagLink, AReplyOfAnotherLengthIsLeftForTheNextDrain) {
     EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, data.data(), MEM_READ_CHUNK));
     // 2035 bytes came back, 4 were read as the head.
     EXPECT_EQ(link.Pending(), 2031);
-    // A drain takes at most 1002 bytes.
     link.Drain();
-    EXPECT_EQ(link.Pending(), 2031 - 1002);
+    EXPECT_EQ(link.Pending(), 0);
     EXPECT_EQ(seam.BeepCount(), 0);
+}
+
+TEST_F(JtagLink, ADrainTakesAtMostTwoOfTheLongestReplies) {
+    ProbedLink link;
+    ASSERT_TRUE(link.Open());
+    // Three whole replies of 2034 bytes wait: memory reads of 2027 bytes nobody collected.
+    const uint8_t request[] = {0xAA, 0x0D, 0x09, 0x00, 0x05, 0x00, 0x00, 0x00,
+                               0x00, 0xEB, 0x07, 0x00, 0x00, 0x0D, 0x55};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(link.Write(request, sizeof request), static_cast<int>(sizeof request));
+    ASSERT_EQ(link.Pending(), 3 * 2034);
+    link.Drain();
+    EXPECT_EQ(link.Pending(), 2034);
 }
 
 TEST_F(JtagLink, WaitsForTheReplyHeadNoLongerThanTheTimeOut) {
