@@ -48,6 +48,8 @@ CDialogProgress::CDialogProgress(QWidget* parent)
 }
 
 void CDialogProgress::showEvent(QShowEvent* event) {
+    // Minimising the box would hide the main window with it for the rest of the transfer.
+    platform::AskForTitleOnly(*this);
     if (!m_bPlaced) {
         m_bPlaced = true;
         const QPoint mouse = QCursor::pos();

@@ -39,6 +39,11 @@ QMargins WindowFrame(const QWidget& window);
 // from topLeft.
 QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area);
 
+// Asks the window manager for a title bar alone on a window about to show (from its
+// showEvent): no minimise, maximise or close button, no window menu. On X11 Qt's flags
+// alone leave the frame's buttons to the window manager, and some then show them all.
+void AskForTitleOnly(QWidget& window);
+
 // Button texts as they read: '&' marks no mnemonic, "&&" is one '&'.
 QString WithoutMnemonics(const QString& text);
 
