@@ -97,8 +97,7 @@ void CLumastatPanel::OnConnect() {
 
 void CLumastatPanel::EnableMainButtons(bool enable) {
     EnableButtons(enable, TAB_ALL);
-    m_bPagesBusy = !enable;
-    CloseIfPending();
+    m_bTransferring = !enable;
 }
 
 void CLumastatPanel::BeginBusy() {
@@ -110,19 +109,19 @@ void CLumastatPanel::EndBusy() {
     CloseIfPending();
 }
 
-bool CLumastatPanel::IsBusy() const {
-    return m_nBusy > 0 || m_bPagesBusy;
-}
-
 void CLumastatPanel::CloseIfPending() {
-    if (m_bClosePending && !IsBusy()) {
+    if (m_bClosePending && m_nBusy == 0) {
         m_bClosePending = false;
         m_view.CloseWindow();
     }
 }
 
 bool CLumastatPanel::CanClose() {
-    if (IsBusy()) {
+    // A transfer keeps the program open: a close asked meanwhile is dropped, not kept for
+    // its end, which would end the program with no one asking.
+    if (m_bTransferring)
+        return false;
+    if (m_nBusy > 0) {
         m_bClosePending = true;
         return false;
     }

@@ -29,7 +29,7 @@ public:
     void EnableTab(int tab, bool enable);
     // The connect button: connects when the link is closed, disconnects when it is open.
     void OnConnect();
-    // For the pages: the top bar and all tabs; disabled, they hold back a close request.
+    // For the pages: the top bar and all tabs, disabled while a page's transfer runs.
     void EnableMainButtons(bool enable);
 
     // The connect sequence.
@@ -49,7 +49,8 @@ public:
     void Paint(CPanelCanvas& canvas) const;
     void DrawProgress(CPanelCanvas& canvas, int percent) const;
 
-    // False while an operation pumps messages: the close happens when it has returned.
+    // False while an operation pumps messages. A close asked during the connect sequence
+    // happens when it has returned; one asked during a page's transfer is dropped.
     bool CanClose();
 
     int CurrentPage() const { return m_nCurPage; }
@@ -63,7 +64,6 @@ private:
     void KillProgressTimer();
     void BeginBusy();
     void EndBusy();
-    bool IsBusy() const;
     void CloseIfPending();
 
     CPanelView& m_view;
@@ -78,7 +78,8 @@ private:
     std::unique_ptr<CButtonManager> m_pTabBar;
     int m_nCurPage = -1;
     int m_nBusy = 0;
-    bool m_bPagesBusy = false;
+    // A page's transfer runs: the main buttons are disabled.
+    bool m_bTransferring = false;
     bool m_bClosePending = false;
 };
 

@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace {
 
@@ -49,20 +48,18 @@ CDialogProgress::CDialogProgress(QWidget* parent)
 }
 
 void CDialogProgress::showEvent(QShowEvent* event) {
-    // Placed when shown: by then the window's frame is known where the system tells it.
+    // Minimising the box would hide the main window with it for the rest of the transfer.
+    platform::AskForTitleOnly(*this);
     if (!m_bPlaced) {
         m_bPlaced = true;
         const QPoint mouse = QCursor::pos();
         QScreen* screen = QGuiApplication::screenAt(mouse);
         if (screen == nullptr)
             screen = this->screen();
-        const QRect area = screen->availableGeometry();
-        const QSize frame = frameGeometry().size();
-        // Centred on the mouse, then pushed inside the screen, so that Abort can be reached.
-        QPoint place = mouse - QPoint(width() / 2, height() / 2);
-        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
-        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
-        move(place);
+        // Centred on the mouse, then pushed inside the screen with its frame, so that Abort
+        // can be reached.
+        move(platform::FrameInside(mouse - QPoint(width() / 2, height() / 2), size(),
+                                   platform::WindowFrame(*this), screen->availableGeometry()));
     }
     QDialog::showEvent(event);
 }

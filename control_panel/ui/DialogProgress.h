@@ -11,7 +11,8 @@ class QProgressBar;
 
 class CDialogProgress : public QDialog, public IMemoryProgress {
 public:
-    // Modeless, always on top; shown centred on the mouse and wholly on the mouse's screen.
+    // Modeless, always on top, a title bar without buttons; shown centred on the mouse and
+    // wholly on the mouse's screen.
     explicit CDialogProgress(QWidget* parent);
 
     // "Finished Percentage: 40%" and the bar at 40.

@@ -307,6 +307,9 @@ bool CMemoryDialog::TransferMemory(TransferDirection direction, uint8_t memoryId
         progress.hide();
         m_bar.EnableAll(true);
         m_services.EnableMainButtons(true);
+        // What the box covered is drawn again now: a long save may follow, and until it ends
+        // the window would show a dead copy of the box.
+        window()->repaint();
     }
     return result;
 }

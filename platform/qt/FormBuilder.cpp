@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <map>
 #include <string>
 
@@ -56,7 +55,7 @@ QWidget* Create(const LayoutRow& row, QWidget* parent) {
     case Kind::ComboBox:
         return new ComboBox(parent);
     case Kind::Button:
-        return new QPushButton(caption, parent);
+        return new PushButton(caption, parent);
     case Kind::Picture: {
         auto* p = new PictureBox(parent);
         p->SetAutoSize(row.style.autoSize);

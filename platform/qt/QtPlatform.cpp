@@ -19,8 +19,14 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#if QT_CONFIG(xcb)
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -64,6 +70,90 @@ QString QtFilter(const std::string& filter) {
     if (out.isEmpty())
         return QString();
     return out.join(QStringLiteral(";;"));
+}
+
+QMargins WindowFrame(const QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const auto frameOf = [](const QWidget& w) {
+        const QRect outer = w.frameGeometry();
+        const QRect inner = w.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = frameOf(window);
+    if (!own.isNull())
+        return own;
+    QMargins widest;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible())
+            continue;
+        const QMargins frame = frameOf(*other);
+        widest = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
+                          std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
+    }
+    if (!widest.isNull())
+        return widest;
+    constexpr QMargins kTypicalFrame(10, 40, 10, 10);
+    return kTypicalFrame;
+}
+
+QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area) {
+    const int width = size.width() + frame.left() + frame.right();
+    const int height = size.height() + frame.top() + frame.bottom();
+    return QPoint(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - width)),
+                  std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - height)));
+}
+
+void AskForTitleOnly(QWidget& window) {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.windowHandle() == nullptr)
+        return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return;
+    // Qt's platform plugin has the X library loaded: the property goes through it, on Qt's
+    // connection, so it is set before the window is mapped.
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (xcb == nullptr)
+        return;
+    auto internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(xcb, "xcb_intern_atom"));
+    auto internAtomReply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(xcb, "xcb_intern_atom_reply"));
+    auto changeProperty = reinterpret_cast<decltype(&xcb_change_property)>(dlsym(xcb, "xcb_change_property"));
+    if (internAtom != nullptr && internAtomReply != nullptr && changeProperty != nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        static constexpr char kHints[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* atom =
+            internAtomReply(connection, internAtom(connection, 0, sizeof kHints - 1, kHints), nullptr);
+        if (atom != nullptr) {
+            // Functions and decorations given: move and resize; a border and a title.
+            constexpr uint32_t kFunctionsAndDecorations = 0x1 | 0x2;
+            constexpr uint32_t kMoveAndResize = 0x4 | 0x2;
+            constexpr uint32_t kBorderAndTitle = 0x2 | 0x8;
+            const uint32_t hints[5] = {kFunctionsAndDecorations, kMoveAndResize, kBorderAndTitle, 0, 0};
+            changeProperty(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                           atom->atom, atom->atom, 32, 5, hints);
+            std::free(atom);
+        }
+    }
+    dlclose(xcb);
+#else
+    (void)window;
+#endif
+}
+
+QString WithoutMnemonics(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+        }
+        plain += text[i];
+    }
+    return plain;
 }
 
 namespace {
@@ -153,7 +243,7 @@ protected:
         const QString rule = QStringLiteral("---------------------------\n");
         QString copied = rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule;
         for (const QAbstractButton* button : buttons())
-            copied += QString(button->text()).remove(QLatin1Char('&')) + QStringLiteral("   ");
+            copied += WithoutMnemonics(button->text()) + QStringLiteral("   ");
         QGuiApplication::clipboard()->setText(copied + QLatin1Char('\n') + rule);
     }
 
@@ -182,26 +272,30 @@ protected:
         text_->SetWrapWidth(probe);
         grid->activate();
         const int besides = grid->totalMinimumSize().width() - probe;
-        const QSize frame = frameGeometry().size() - size();
+        const QMargins margins = WindowFrame(*this);
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
         int wrapWidth = std::min(screen.width() / 2, 500) - besides;
         if (grid->totalHeightForWidth(wrapWidth + besides) + frame.height() > screen.height())
             wrapWidth = screen.width() - frame.width() - besides;
         text_->SetWrapWidth(std::max(wrapWidth, 0));
-        // The box sizes itself on a layout request; it then has to be placed again.
+        // The box sizes itself on a layout request; it then has to be placed again, with its
+        // frame on the screen.
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &request);
         adjustPosition(parentWidget());
+        move(FrameInside(pos(), size(), margins, screen));
     }
 
 private:
-    // Whether Qt's sizing left a run of the text wider than its label, or the box wider than
-    // the screen.
+    // Whether Qt's sizing left a run of the text wider than its label, or the box wider or
+    // taller than the screen.
     bool CutsItsText() const {
         const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (label == nullptr || label->isHidden())
             return false;
+        const QRect screen = this->screen()->availableGeometry();
         return label->minimumSizeHint().width() > label->width() ||
-               frameGeometry().width() > screen()->availableGeometry().width();
+               frameGeometry().width() > screen.width() || frameGeometry().height() > screen.height();
     }
 
     MessageText* text_ = nullptr;

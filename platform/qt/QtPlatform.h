@@ -3,6 +3,10 @@
 
 #include "platform/Platform.h"
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -25,6 +29,23 @@ QString QtFilter(const std::string& filter);
 
 // The open or save dialog for a request, not yet shown; the caller deletes it.
 QFileDialog* MakeFileDialog(const FileDialogRequest& request, bool save);
+
+// The frame the window manager puts around a top-level window. Before the window is on the
+// screen it is not known yet: then the widest frame of the program's shown windows stands for
+// it, or, without one, a typical border and title bar.
+QMargins WindowFrame(const QWidget& window);
+// Where a window of the size, with the frame around it, goes so that the frame lies inside the
+// area: the frame's top left corner (as QWidget::move takes it), moved as little as it must
+// from topLeft.
+QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area);
+
+// Asks the window manager for a title bar alone on a window about to show (from its
+// showEvent): no minimise, maximise or close button, no window menu. On X11 Qt's flags
+// alone leave the frame's buttons to the window manager, and some then show them all.
+void AskForTitleOnly(QWidget& window);
+
+// Button texts as they read: '&' marks no mnemonic, "&&" is one '&'.
+QString WithoutMnemonics(const QString& text);
 
 // The message box for a text, not yet shown; the caller deletes it. A run of text too long
 // for the box (a long path) wraps inside the run, so that the whole text shows.

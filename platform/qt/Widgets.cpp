@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -11,6 +12,16 @@
 #include <algorithm>
 
 namespace platform {
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    // Qt does so only for an auto-default button in a dialog; making buttons auto-default
+    // would change which one a dialog presses and, in some styles, how they are drawn.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,13 +1,24 @@
 #pragma once
-// Small widgets the forms are built of: outline shapes, pictures and paint boxes.
+// Small widgets the forms are built of: push buttons, outline shapes, pictures and paint boxes.
 
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
 namespace platform {
+
+// A push button that Enter and the keypad's Enter press while it has the focus, as Space
+// does, in a dialog or not; which button is the default stays as set.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // An outline rectangle: pen colour, width and style, no fill, clicks pass through.
 class OutlineShape : public QWidget {

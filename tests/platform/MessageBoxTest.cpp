@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -74,6 +75,15 @@ std::string ManyFolders() {
     return path + "/";
 }
 
+// A path of about `length` characters, of folders with names of `name` characters.
+std::string LongFolders(std::size_t length, std::size_t name) {
+    std::string path = "/home/user";
+    for (char letter = 'a'; path.size() < length;
+         letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1))
+        path += "/" + std::string(name, letter);
+    return path + "/";
+}
+
 } // namespace
 
 TEST(QtMessageBox, TheScreenIsSmall) {
@@ -95,6 +105,9 @@ TEST(QtMessageBox, TheWholeTextShowsInABoxOnTheScreen) {
         {"a file name over 255 bytes",
          "Failed to generate Quartus project: " + std::string(260, 'n') + ".qpf.", Icon::Error},
         {"a path of many folders", kSuccess + ManyFolders(), Icon::Information},
+        {"2500 characters of long folder names", kSuccess + LongFolders(2500, 100), Icon::Information},
+        {"2500 characters of folders that each fit a line", kSuccess + LongFolders(2500, 30),
+         Icon::Information},
         {"several lines", "Line one.\r\nLine two is a little longer.\r\nLine three.\r\nFour.", Icon::Warning},
     };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -121,6 +134,83 @@ TEST(QtMessageBox, TheWholeTextShowsInABoxOnTheScreen) {
         const QString rule = QStringLiteral("---------------------------\n");
         EXPECT_EQ(QApplication::clipboard()->text(),
                   rule + "Information\n" + rule + ToQt(c.text) + "\n" + rule + "OK   \n" + rule);
+    }
+}
+
+// A text that wrapped at the usual width would be taller than the screen widens the box to the
+// screen, frame included.
+TEST(QtMessageBox, ATextTooTallForTheScreenWidensTheBoxToIt) {
+    std::unique_ptr<QMessageBox> box(
+        MakeMessageBox(kSuccess + LongFolders(2500, 100), "Information", Icon::Information, Buttons::Ok));
+    ShowSettled(*box);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(box->frameGeometry().width(), screen.width());
+    EXPECT_LE(box->frameGeometry().height(), screen.height());
+}
+
+// The buttons' texts are copied as they read, without the marks of their mnemonics.
+TEST(QtMessageBox, CtrlCCopiesTheButtonsWithoutMnemonicMarks) {
+    std::unique_ptr<QMessageBox> box(MakeMessageBox("Done.", "Information", Icon::Information, Buttons::Ok));
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("&Save && &Quit"));
+    ShowSettled(*box);
+    QApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(box.get(), &copy);
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              rule + "Information\n" + rule + "Done.\n" + rule + "Save & Quit   \n" + rule);
+}
+
+TEST(WithoutMnemonics, DropsEachMarkAndKeepsADoubledOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"OK", "OK"}, {"&OK", "OK"},   {"Save && &Quit", "Save & Quit"},
+        {"&&&", "&"}, {"End&", "End"}, {"", ""},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(WithoutMnemonics(QString::fromUtf8(text)), QString::fromUtf8(plain)) << text;
+}
+
+// Before a window is on the screen its frame is not known: the widest frame of the shown
+// windows stands for it, else a typical one; a frameless window has none.
+TEST(WindowFrame, KnownOrEstimated) {
+    QWidget box;
+    box.resize(200, 100);
+    const QMargins typical = WindowFrame(box);
+    EXPECT_GT(typical.left(), 0);
+    EXPECT_GT(typical.top(), typical.left());
+    QWidget shown;
+    shown.resize(100, 100);
+    shown.show();
+    const QMargins shownFrame(shown.geometry().left() - shown.frameGeometry().left(),
+                              shown.geometry().top() - shown.frameGeometry().top(),
+                              shown.frameGeometry().right() - shown.geometry().right(),
+                              shown.frameGeometry().bottom() - shown.geometry().bottom());
+    ASSERT_FALSE(shownFrame.isNull());
+    EXPECT_NE(shownFrame, typical);
+    EXPECT_EQ(WindowFrame(box), shownFrame);
+    EXPECT_EQ(WindowFrame(shown), shownFrame);
+    QWidget frameless(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    EXPECT_EQ(WindowFrame(frameless), QMargins());
+}
+
+// A window goes where it was asked, or as near as the frame around it lets it lie on the screen.
+TEST(FrameInside, TheFrameLiesOnTheScreen) {
+    const QRect area(0, 0, 800, 600);
+    const QMargins frame(1, 24, 1, 1);
+    struct Case {
+        QPoint asked;
+        QSize size;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {{100, 50}, {300, 200}, {100, 50}}, {{600, 50}, {300, 200}, {498, 50}},
+        {{-20, -5}, {300, 200}, {0, 0}},    {{10, 500}, {300, 200}, {10, 375}},
+        {{0, 0}, {798, 466}, {0, 0}},       {{1, 0}, {798, 466}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const QPoint placed = FrameInside(c.asked, c.size, frame, area);
+        EXPECT_EQ(placed, c.placed) << c.asked.x() << "," << c.asked.y();
+        EXPECT_TRUE(area.contains(QRect(placed, c.size.grownBy(frame))));
     }
 }
 

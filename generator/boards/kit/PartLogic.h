@@ -141,6 +141,25 @@ public:
 
 protected:
     // ---- The form's steps: only a FormSession runs them ----
+    // The board's steps (below) each form step runs, in this order; "draw" is
+    // DrawOutlines, ShowRows, then the gated lists follow the boxes (Serves).
+    //   NewView         SetUpView
+    //   Start           FixLoaded (default.cfg) or SetBoardDefaults; PrepareStart; Show; AfterLoad
+    //   Load            FixLoaded; Show; AfterLoad
+    //   Defaults        SetBoardDefaults; Show
+    //   SelectAll       the BoardSpec's selectAll; Show
+    //   Show            on boxClickOnLoad boards, for each box the record changes: draw, BoxClicked;
+    //                   then ShowChoices; ShowRecordRows; ShowsStoredCard for each connector;
+    //                   DrawPictures; draw
+    //   Store           StoreChoices
+    //   ClickBox        draw; BoxClicked
+    //   ChooseCard      CardChanged; DrawPictures; draw
+    //   ChooseItem      ItemChosen (by default: a reshown choice stores and shows again, the
+    //                   list switch redraws with draw)
+    //   DrawAllAndFollowLists   DrawPictures; draw
+    //   RecordToGenerate        Store; ApplyDefaultPrefixes
+    //   BatchProjects           for each project: Store (where Generate starts from the
+    //                           settings record); RecordToGenerate
     friend class FormSession;
 
     // The controls of a new form: every list filled, nothing chosen.

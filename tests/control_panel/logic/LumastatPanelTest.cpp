@@ -292,17 +292,21 @@ TEST_F(Panel, ACloseRequestDuringTheConnectSequenceWaitsForItsEnd) {
     EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "close"), 1);
 }
 
-TEST_F(Panel, APageThatDisablesTheMainButtonsHoldsBackAClose) {
+// A page's transfer keeps the program open: a close asked meanwhile is refused, and does not
+// come back when the transfer ends.
+TEST_F(Panel, APageThatDisablesTheMainButtonsRefusesACloseAndForgetsIt) {
     Start();
     panel->EnableMainButtons(false);
     EXPECT_FALSE(panel->TopBar().Find(IDC_CLOSE)->m_bEnabled);
     EXPECT_FALSE(panel->TabBar().Find(3)->m_bEnabled);
     view.log.clear();
     EXPECT_FALSE(panel->CanClose());
+    EXPECT_FALSE(panel->CanClose());
     EXPECT_TRUE(view.log.empty());
     panel->EnableMainButtons(true);
     EXPECT_TRUE(panel->TabBar().Find(3)->m_bEnabled);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"close"}));
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(panel->CanClose());
 }
 
 TEST_F(Panel, PaintsTheBarsTheStatusAndTheMarkerOfTheShownPage) {

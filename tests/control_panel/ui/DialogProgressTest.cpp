@@ -50,4 +50,14 @@ TEST_F(ProgressPlace, NearEachCornerItStaysWhollyOnTheScreen) {
     }
 }
 
+// The box asks for a title bar and nothing else: no window menu, no minimise, maximise or close
+// button; it stays above the main window.
+TEST(ProgressBox, AsksForATitleBarOnly) {
+    CDialogProgress box(nullptr);
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_EQ(box.windowType(), Qt::Dialog);
+    EXPECT_EQ(flags & ~Qt::WindowType_Mask,
+              Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+}
+
 } // namespace

@@ -303,7 +303,9 @@ TEST_F(MainDialog, ThePressOutsideTheButtonsDragsTheWindow) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(MainDialog, TheCloseButtonClosesTheWindowOnceThePagesAreDone) {
+// A close asked while a page holds the main buttons disabled is refused, then and later; the
+// close button closes the window.
+TEST_F(MainDialog, ACloseWhileThePagesHoldTheButtonsIsRefusedTheCloseButtonCloses) {
     Start();
     dialog->EnableMainButtons(false);
     dialog->close();
@@ -311,9 +313,8 @@ TEST_F(MainDialog, TheCloseButtonClosesTheWindowOnceThePagesAreDone) {
     EXPECT_TRUE(dialog->isVisible());
     dialog->EnableMainButtons(true);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
 
-    dialog->show();
     ClickAt(dialog.get(), Middle(TOP_BAR[2]));
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialog->isVisible());

@@ -1,12 +1,23 @@
 // The six pages in the main dialog after it connected to the simulated board: each tab
-// lends the link to its page; a picture of each for a person to look at.
+// lends the link to its page; a picture of each for a person to look at. A transfer of the
+// Memory page in the main dialog: the program stays open while it runs, and what the
+// progress box covered is drawn again before the file is saved.
 #include "control_panel/PageFixture.h"
 #include "control_panel/QtEvents.h"
 
 #include "control_panel/logic/HexDigits.h"
+#include "control_panel/ui/DialogProgress.h"
 #include "control_panel/ui/LumastatDlg.h"
+#include "control_panel/ui/MemoryDialog.h"
+#include "platform/qt/FormBuilder.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -31,6 +42,96 @@ TEST_F(PagesInMainWindow, EachTabLendsTheLinkToItsPage) {
                               "AA 15 03 00 04 02 00 1E 55",
                           }));
     EXPECT_TRUE(seam.Boxes().empty());
+}
+
+// The main dialog connected, on the Memory page, set to read 4 KB into a file.
+class TransferInMainWindow : public PageTest {
+protected:
+    void SetUp() override {
+        ShowAndConnect(dialog);
+        ASSERT_EQ(dialog.Panel().StatusText(), "Connected");
+        dialog.Panel().SelectPage(PAGE_MEMORY);
+        memory = static_cast<CMemoryDialog*>(dialog.Page(PAGE_MEMORY));
+        platform::Component<QLineEdit>(memory, "ReadLength")->setText(QStringLiteral("1000"));
+    }
+    // Reads into dump.bin; between the transfer's steps `during` runs while the progress box shows.
+    void Dump(const std::function<void()>& during) {
+        seam.SetOnProcessEvents([this, during] {
+            if (memory->findChild<CDialogProgress*>() != nullptr)
+                during();
+        });
+        seam.AnswerFile(Dump());
+        memory->OnReadFile();
+        seam.SetOnProcessEvents(nullptr);
+        EXPECT_EQ(memory->Status().Text(), "SDRAM Sequentail Read Success");
+        EXPECT_EQ(std::filesystem::file_size(Dump()), 0x1000u);
+    }
+    std::string Dump() const { return temp.File("dump.bin"); }
+    void PressEscape() {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &escape);
+    }
+
+    CLumastatDlg dialog;
+    CMemoryDialog* memory = nullptr;
+};
+
+// Esc and the window manager's close (Alt+F4 among its roads) neither end the program while a
+// transfer runs nor once it has ended; outside a transfer Esc ends it.
+TEST_F(TransferInMainWindow, EscAndCloseAreIgnoredWhileATransferRuns) {
+    int asked = 0;
+    Dump([&] {
+        PressEscape();
+        dialog.close();
+        ++asked;
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(asked, 21);
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_NE(dialog.Panel().TopBar().Find(IDC_CLOSE), nullptr);
+    EXPECT_TRUE(dialog.Panel().TopBar().Find(IDC_CLOSE)->m_bEnabled);
+
+    PressEscape();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// Once the progress box is hidden, what it covered is drawn again, before the file is written.
+TEST_F(TransferInMainWindow, WhatTheBoxCoveredIsDrawnAgainBeforeTheFileIsSaved) {
+    QCursor::setPos(memory->mapToGlobal(memory->rect().center()));
+    // For each paint of the page under the hidden box: whether the file was written by then.
+    std::vector<bool> savedWhenDrawn;
+    class PaintWatch : public QObject {
+    public:
+        explicit PaintWatch(std::function<void(const QRegion&)> onPaint) : onPaint_(std::move(onPaint)) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                onPaint_(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+
+    private:
+        std::function<void(const QRegion&)> onPaint_;
+    } watch([&](const QRegion& drawn) {
+        const auto* box = memory->findChild<CDialogProgress*>();
+        if (box == nullptr || !box->property("shown").toBool() || box->isVisible())
+            return;
+        const QRect covered =
+            QRect(memory->mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size()) &
+            memory->rect();
+        if ((QRegion(covered) - drawn).isEmpty())
+            savedWhenDrawn.push_back(std::filesystem::exists(Dump()));
+    });
+    memory->installEventFilter(&watch);
+    Dump([this] {
+        auto* box = memory->findChild<CDialogProgress*>();
+        EXPECT_TRUE(memory->rect().intersects(QRect(memory->mapFromGlobal(box->pos()), box->size())));
+        box->setProperty("shown", true);
+    });
+    memory->removeEventFilter(&watch);
+    ASSERT_FALSE(savedWhenDrawn.empty());
+    EXPECT_FALSE(savedWhenDrawn.front());
 }
 
 } // namespace

@@ -13,13 +13,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 using platform::Icon;
 using platform::testing::ScriptedPlatform;
@@ -250,6 +253,25 @@ TEST_F(DunmirForm, GenerateRefusesUnsafeNamesSaveTakesThem) {
     EXPECT_EQ(kit::CheckPrefixName("GPIO_0", 20, "x"), "");
     EXPECT_EQ(kit::CheckPrefixName(std::string(108, 'P'), 20, "x"), "");
     EXPECT_EQ(kit::CheckProjectName("my project-1"), "");
+}
+
+// Enter and the keypad's Enter press the button that has the focus, as Space does; the form
+// still has no default button.
+TEST_F(DunmirForm, EnterPressesTheFocusedButton) {
+    Start();
+    QPushButton* generate = Get<QPushButton>("ButtonGen");
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        seam.CancelFile();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(generate, &press);
+        EXPECT_TRUE(press.isAccepted());
+    }
+    EXPECT_EQ(seam.FileDialogs().size(), 2u);
+    EXPECT_TRUE(seam.Boxes().empty());
+    EXPECT_FALSE(generate->isDefault());
+    EXPECT_FALSE(generate->autoDefault());
 }
 
 TEST_F(DunmirForm, TheLeftCtrlBatch) {

@@ -9,6 +9,9 @@ namespace {
 
 using C = SELVIK_CONFIG;
 
+// The outlines of the HSMC bank's voltages, in the order of the voltage list.
+constexpr const char* kHsmcVoltageMarks[] = {"ShapeHsmc3V3", "ShapeHsmc2V5", "ShapeHsmc1V8", "ShapeHsmc1V5"};
+
 // clang-format off
 constexpr kit::FlagBinding kFlags[] = {
     {"CheckBoxOSC", C::bOSC, 1, "ShapeOSC"},
@@ -103,7 +106,7 @@ protected:
     }
     void DrawOutlines(kit::FormView& view) const override {
         BoardLogic::DrawOutlines(view);
-        kit::ShowVoltageMark(view, kit::kHsmcVoltageMarks, view.record.I32(C::nHsmcVoltage),
+        kit::ShowVoltageMark(view, kHsmcVoltageMarks, view.record.I32(C::nHsmcVoltage),
                              kSelvikDefaultVoltage);
     }
 };

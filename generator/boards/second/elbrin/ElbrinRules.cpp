@@ -12,6 +12,11 @@ namespace {
 
 using C = ELBRIN_CONFIG;
 
+// The outlines of the HSMC bank's voltages, in the order of the voltage list.
+constexpr const char* kHsmcVoltageMarks[] = {"ShapeHsmc3V3", "ShapeHsmc2V5", "ShapeHsmc1V8", "ShapeHsmc1V5"};
+// The outlines of the GPIO bank's voltages, in the order of the voltage list.
+constexpr const char* kGpioVoltageMarks[] = {"ShapeGpio3V3", "ShapeGpio2V5", "ShapeGpio1V8", "ShapeGpio1V5"};
+
 // clang-format off
 constexpr kit::FlagBinding kFlags[] = {
     {"CheckBoxOSC", C::bOSC, 1, "ShapeOSC"},
@@ -191,9 +196,9 @@ protected:
     // Each bank's voltage mark.
     void DrawOutlines(kit::FormView& view) const override {
         BoardLogic::DrawOutlines(view);
-        kit::ShowVoltageMark(view, kit::kHsmcVoltageMarks, view.record.I32(C::nHSMCVoltage),
+        kit::ShowVoltageMark(view, kHsmcVoltageMarks, view.record.I32(C::nHSMCVoltage),
                              kElbrinDefaultHsmcVoltage);
-        kit::ShowVoltageMark(view, kit::kGpioVoltageMarks, view.record.I32(C::nGpioVoltage),
+        kit::ShowVoltageMark(view, kGpioVoltageMarks, view.record.I32(C::nGpioVoltage),
                              kElbrinDefaultGpioVoltage);
     }
 
