@@ -20,7 +20,6 @@
 #include <QTextEdit>
 
 #if QT_CONFIG(xcb)
-#include <dlfcn.h>
 #include <xcb/xcb.h>
 #endif
 
@@ -110,34 +109,23 @@ void AskForTitleOnly(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || window.windowHandle() == nullptr)
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
         return;
-    // Qt's platform plugin has the X library loaded: the property goes through it, on Qt's
-    // connection, so it is set before the window is mapped.
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (xcb == nullptr)
+    // On Qt's own connection, so that the property is there before the window is mapped.
+    static constexpr char kHints[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kHints - 1, kHints), nullptr);
+    if (atom == nullptr)
         return;
-    auto internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(xcb, "xcb_intern_atom"));
-    auto internAtomReply =
-        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(xcb, "xcb_intern_atom_reply"));
-    auto changeProperty = reinterpret_cast<decltype(&xcb_change_property)>(dlsym(xcb, "xcb_change_property"));
-    if (internAtom != nullptr && internAtomReply != nullptr && changeProperty != nullptr) {
-        xcb_connection_t* connection = x11->connection();
-        static constexpr char kHints[] = "_MOTIF_WM_HINTS";
-        xcb_intern_atom_reply_t* atom =
-            internAtomReply(connection, internAtom(connection, 0, sizeof kHints - 1, kHints), nullptr);
-        if (atom != nullptr) {
-            // Functions and decorations given: move and resize; a border and a title.
-            constexpr uint32_t kFunctionsAndDecorations = 0x1 | 0x2;
-            constexpr uint32_t kMoveAndResize = 0x4 | 0x2;
-            constexpr uint32_t kBorderAndTitle = 0x2 | 0x8;
-            const uint32_t hints[5] = {kFunctionsAndDecorations, kMoveAndResize, kBorderAndTitle, 0, 0};
-            changeProperty(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                           atom->atom, atom->atom, 32, 5, hints);
-            std::free(atom);
-        }
-    }
-    dlclose(xcb);
+    // Functions and decorations given: move and resize; a border and a title.
+    constexpr uint32_t kFunctionsAndDecorations = 0x1 | 0x2;
+    constexpr uint32_t kMoveAndResize = 0x4 | 0x2;
+    constexpr uint32_t kBorderAndTitle = 0x2 | 0x8;
+    const uint32_t hints[5] = {kFunctionsAndDecorations, kMoveAndResize, kBorderAndTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom->atom, atom->atom, 32, 5, hints);
+    std::free(atom);
 #else
     (void)window;
 #endif
