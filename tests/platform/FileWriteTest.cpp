@@ -552,9 +552,9 @@ ino_t InodeOf(const std::string& path) {
 
 } // namespace
 
-// A rename the system refuses although the folder takes new files (root in a user namespace
-// before another user's file in a sticky folder, a mount point the kernel does not report):
-// the file itself is written, and no temporary file stays. Other failures refuse.
+// A rename the system refuses although the folder takes new files (a mount point, root in a
+// user namespace before another user's file in a sticky folder): the file itself is written,
+// and no temporary file stays. Other failures refuse.
 TEST(ReplaceFile, WhereTheSystemRefusesTheRenameTheFileIsWrittenInPlace) {
     struct Case {
         const char* name;
