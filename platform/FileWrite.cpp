@@ -1,13 +1,13 @@
 #include "FileWrite.h"
 
+#include "PathWalk.h"
 #include "Text.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <type_traits>
@@ -20,83 +20,7 @@ namespace {
 WriteFunction g_write = &::write;
 ReserveFunction g_reserve = &::fallocate;
 FreeSpaceFunction g_freeSpace = &::fstatvfs;
-RenameFunction g_rename = &::rename;
-
-// As many links as the system follows in one path before it calls it a loop.
-constexpr int kMaxLinks = 40;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool StatFolder(const std::string& path, struct stat& folder, int& error) {
-    if (::stat(FolderOf(path).c_str(), &folder) == 0)
-        return true;
-    error = errno;
-    return false;
-}
-
-// A sticky folder that others may write, like the system's temporary folder, where the
-// kernel may protect its users from each other's links (world-writable) and files (world-
-// or group-writable).
-bool SharedSticky(const struct stat& folder, mode_t othersWrite) {
-    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & othersWrite) != 0;
-}
-
-// What such a folder lets the user follow or write: what the user or the folder's owner owns.
-bool OwnedByUserOrFolderOwner(uid_t owner, const struct stat& folder) {
-    return owner == ::geteuid() || owner == folder.st_uid;
-}
-
-// What a name is, without following it should it be a link.
-struct Examined {
-    std::string path;
-    bool exists = false;
-    struct statx file {};
-};
-
-// Follows path to the name a write through it lands on: path itself, or the end of its chain
-// of links, which need not exist yet (a dangling link). False with the reason on a loop or a
-// link the rules of a shared folder forbid to follow.
-bool FollowLinks(const std::string& path, Examined& at, int& error) {
-    at.path = path;
-    for (int hops = 0;; ++hops) {
-        if (::statx(AT_FDCWD, at.path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &at.file) != 0) {
-            if (errno != ENOENT) {
-                error = errno;
-                return false;
-            }
-            at.exists = false;
-            return true;
-        }
-        at.exists = true;
-        if (!S_ISLNK(at.file.stx_mode))
-            return true;
-        if (hops == kMaxLinks) {
-            error = ELOOP;
-            return false;
-        }
-        struct stat folder {};
-        if (!StatFolder(at.path, folder, error))
-            return false;
-        if (SharedSticky(folder, S_IWOTH) && !OwnedByUserOrFolderOwner(at.file.stx_uid, folder)) {
-            error = EACCES;
-            return false;
-        }
-        char to[PATH_MAX];
-        const ssize_t n = ::readlink(at.path.c_str(), to, sizeof to);
-        if (n < 0 || static_cast<std::size_t>(n) == sizeof to) {
-            error = n < 0 ? errno : ENAMETOOLONG;
-            return false;
-        }
-        const std::string next(to, static_cast<std::size_t>(n));
-        // A relative link names a file beside the link.
-        at.path = !next.empty() && next[0] == '/' ? next : FolderOf(at.path) + "/" + next;
-    }
-}
+RenameFunction g_rename = &::renameat;
 
 int NotRegularReason(mode_t mode) {
     if (S_ISDIR(mode))
@@ -108,15 +32,20 @@ int NotRegularReason(mode_t mode) {
     return kTargetIsDevice;
 }
 
-bool MayWrite(const std::string& path, int& error) {
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+// Asked of the file examined itself, not of whatever has its name by now.
+bool MayWrite(int file, int& error) {
+    if (::faccessat(file, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0)
+        return true;
+    // Kernels before 5.8 take no empty path here; the descriptor's own entry names the same file.
+    if (errno == EINVAL &&
+        ::faccessat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(file)).c_str(), W_OK, AT_EACCESS) == 0)
         return true;
     error = errno;
     return false;
 }
 
-bool FolderTakesNewFile(const std::string& folder, int& error) {
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+bool FolderTakesNewFile(int folder, int& error) {
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0)
         return true;
     error = errno;
     return false;
@@ -133,7 +62,8 @@ bool RenameMayReplace(const struct stat& folder, uid_t owner) {
 enum class Road { NewFile, Replace, InPlace };
 
 struct Plan {
-    std::string path; // after its links
+    explicit Plan(const std::string& target) : walk(target) {}
+    PathWalk walk; // holds the folder the file is written in
     Road road = Road::NewFile;
     mode_t mode = 0; // permission bits of the file there
     dev_t device = 0;
@@ -141,17 +71,15 @@ struct Plan {
 };
 
 // The one answer to "can this be written, and how?", for ReplaceFile and CanReplaceFile alike.
-bool PlanWrite(const std::string& target, Plan& plan, int& error) {
-    Examined at;
-    if (!FollowLinks(target, at, error))
+bool PlanWrite(Plan& plan, int& error) {
+    if (!plan.walk.ToName(error))
         return false;
-    plan.path = at.path;
-    const std::string folder = FolderOf(plan.path);
-    if (!at.exists) {
+    const int folder = plan.walk.Folder();
+    if (!plan.walk.Exists()) {
         plan.road = Road::NewFile;
         return FolderTakesNewFile(folder, error);
     }
-    const struct statx& file = at.file;
+    const struct statx& file = plan.walk.Examined();
     if (!S_ISREG(file.stx_mode)) {
         error = NotRegularReason(file.stx_mode);
         return false;
@@ -160,22 +88,48 @@ bool PlanWrite(const std::string& target, Plan& plan, int& error) {
         error = EPERM;
         return false;
     }
-    struct stat folderStat {};
-    if (!StatFolder(plan.path, folderStat, error))
-        return false;
-    if (SharedSticky(folderStat, S_IWOTH | S_IWGRP) && !OwnedByUserOrFolderOwner(file.stx_uid, folderStat)) {
+    if (!PathWalk::Trusted(file.stx_uid, plan.walk.FolderStat())) {
         error = EACCES;
         return false;
     }
-    if (!MayWrite(plan.path, error))
+    if (!MayWrite(plan.walk.ExaminedFile(), error))
         return false;
     plan.mode = file.stx_mode & 0777;
     plan.device = makedev(file.stx_dev_major, file.stx_dev_minor);
     plan.inode = file.stx_ino;
     int ignored = 0;
-    const bool renamed = FolderTakesNewFile(folder, ignored) && RenameMayReplace(folderStat, file.stx_uid);
+    const bool renamed =
+        FolderTakesNewFile(folder, ignored) && RenameMayReplace(plan.walk.FolderStat(), file.stx_uid);
     plan.road = renamed ? Road::Replace : Road::InPlace;
     return true;
+}
+
+// Whether the name still holds what the plan examined (nothing, or the very file).
+bool StillAsExamined(const Plan& plan) {
+    struct stat st {};
+    if (::fstatat(plan.walk.Folder(), plan.walk.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT && plan.road == Road::NewFile;
+    // A link or pipe may come with the number of the file it took the place of.
+    return plan.road != Road::NewFile && S_ISREG(st.st_mode) && st.st_dev == plan.device &&
+           st.st_ino == plan.inode;
+}
+
+// A refusal that came because another file took the name since the plan says so.
+int RefusalReason(const Plan& plan, int error) {
+    return StillAsExamined(plan) ? error : kTargetChanged;
+}
+
+// Opening a regular file to write it never fails so: a link (O_NOFOLLOW), a pipe without a
+// reader or a device, a folder, or no file at all has taken its name, if only for a moment.
+// A file refused for its permissions that the file examined still has (a pipe the user may not
+// write) was another too.
+int OpenRefusalReason(const Plan& plan, int error) {
+    if (error == ELOOP || error == ENXIO || error == ENODEV || error == EISDIR || error == ENOENT)
+        return kTargetChanged;
+    int ignored = 0;
+    if ((error == EACCES || error == EPERM) && MayWrite(plan.walk.ExaminedFile(), ignored))
+        return kTargetChanged;
+    return RefusalReason(plan, error);
 }
 
 mode_t NewFileMode(const Plan& plan) {
@@ -186,15 +140,25 @@ mode_t NewFileMode(const Plan& plan) {
     return 0666 & ~mask;
 }
 
-// A hidden temporary name beside the file, that tells whose it is and fits however long the
-// file's own name is.
-std::string TemporaryName(const std::string& path) {
-    static constexpr std::string_view kSuffix = ".XXXXXX";
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-    const std::size_t kept = CharBoundaryPrefix(name, NAME_MAX - 1 - kSuffix.size());
-    return path.substr(0, path.size() - name.size()) + "." + std::string(name.substr(0, kept)) +
-           std::string(kSuffix);
+// A hidden temporary file beside the file, named after it, that fits however long the file's
+// own name is: ".<name>.<six random letters>".
+int CreateTemporary(int folder, const std::string& name, std::string& temporary) {
+    static constexpr std::size_t kRandom = 6;
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::string start = "." + name.substr(0, CharBoundaryPrefix(name, NAME_MAX - 2 - kRandom)) + ".";
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = start;
+        for (std::size_t i = 0; i < kRandom; ++i)
+            temporary += kLetters[random() % kLetters.size()];
+        const int fd = ::openat(folder, temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Every byte, however many writes that takes; a write that takes none is a full disk.
@@ -229,25 +193,28 @@ ReplaceResult SyncAndClose(int fd, ReplaceResult r, int& error) {
     return r;
 }
 
-// The name's folder entry lasts a power cut once the folder itself is synced. Some
-// file systems cannot sync a folder; the file is in place all the same.
-void SyncFolder(const std::string& path) {
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+// A folder's entries last a power cut once the folder itself is synced. Some file systems
+// cannot sync a folder; the file is in place all the same.
+void SyncFolder(int folder) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
 
 // Whether the file system reports room for length bytes more. On a file system that copies
 // what it overwrites, the old blocks stay taken until the write ends, so the whole new length
-// is asked for, whatever the file holds now.
+// is asked for, whatever the file holds now. A file system that counts no blocks at all
+// (ramfs, some FUSE file systems) gives no figure to go by.
 bool HasRoom(int fd, off_t length, int& error) {
     struct statvfs space {};
     if (g_freeSpace(fd, &space) != 0) {
         error = errno;
         return false;
     }
+    if (space.f_blocks == 0)
+        return true;
     const unsigned long unit = space.f_frsize != 0 ? space.f_frsize : space.f_bsize;
     const auto needed = static_cast<unsigned long long>(length);
     if (unit == 0 || static_cast<unsigned long long>(space.f_bavail) < (needed + unit - 1) / unit) {
@@ -258,29 +225,38 @@ bool HasRoom(int fd, off_t length, int& error) {
 }
 
 // Reserves the blocks of the new length without changing the file's length or bytes, so that
-// the old file stays as it was should the run stop before its first byte is written. A file
-// system that cannot reserve is written under the free-space check alone.
-bool Reserve(int fd, off_t length, int& error) {
+// the old file stays as it was should the run stop before its first byte is written. reserved
+// is false on a file system that cannot reserve. A reservation that fails part-way is cut
+// back, so that no block stays taken past the file's end.
+bool Reserve(int fd, off_t length, off_t old, bool& reserved, int& error) {
+    reserved = false;
     for (;;) {
-        if (g_reserve(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0)
+        if (g_reserve(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0) {
+            reserved = true;
             return true;
+        }
         if (errno == EINTR)
             continue;
         if (errno == EOPNOTSUPP || errno == ENOSYS)
             return true;
         error = errno;
+        ::ftruncate(fd, old);
         return false;
     }
 }
 
 // A file no rename may replace is written itself: the one the plan examined, never a link or
 // another file that took its name since. Nothing changes unless the disk has room for the
-// whole new length; then it is written from the start and cut to the new length.
+// whole new length and every block it needs is taken: reserved, or, where the file system
+// cannot reserve, written first past the old end (growing a file also takes blocks that
+// point to blocks), and cut back should that fail. Then the old part is overwritten and the
+// file cut to the new length.
 ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) {
     // Not blocking: should a pipe have taken the file's place, it is refused, not waited on.
-    const int fd = ::open(plan.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(plan.walk.Folder(), plan.walk.Name().c_str(),
+                            O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        error = errno == ELOOP ? kTargetChanged : errno;
+        error = OpenRefusalReason(plan, errno);
         return ReplaceResult::CannotCreate;
     }
     struct stat st {};
@@ -292,12 +268,34 @@ ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) 
     }
     ::fcntl(fd, F_SETFL, 0);
     const off_t length = static_cast<off_t>(data.size());
-    if (length > 0 && (!HasRoom(fd, length, error) || !Reserve(fd, length, error))) {
-        ::close(fd);
-        return ReplaceResult::WriteFailed;
+    const off_t old = st.st_size;
+    std::string_view head = data;
+    if (length > 0) {
+        bool reserved = false;
+        if (!HasRoom(fd, length, error) || !Reserve(fd, length, old, reserved, error)) {
+            ::close(fd);
+            return ReplaceResult::WriteFailed;
+        }
+        if (!reserved && length > old) {
+            ReplaceResult r = ReplaceResult::WriteFailed;
+            if (::lseek(fd, old, SEEK_SET) != old)
+                error = errno;
+            else
+                r = WriteAll(fd, data.substr(static_cast<std::size_t>(old)), error);
+            if (r == ReplaceResult::Ok && ::lseek(fd, 0, SEEK_SET) != 0) {
+                error = errno;
+                r = ReplaceResult::WriteFailed;
+            }
+            if (r != ReplaceResult::Ok) {
+                ::ftruncate(fd, old);
+                ::close(fd);
+                return r;
+            }
+            head = data.substr(0, static_cast<std::size_t>(old));
+        }
     }
-    ReplaceResult r = WriteAll(fd, data, error);
-    if (r == ReplaceResult::Ok && length < st.st_size && ::ftruncate(fd, length) != 0) {
+    ReplaceResult r = WriteAll(fd, head, error);
+    if (r == ReplaceResult::Ok && length < old && ::ftruncate(fd, length) != 0) {
         error = errno;
         r = ReplaceResult::WriteFailed;
     }
@@ -332,7 +330,7 @@ FreeSpaceFunction SetFreeSpaceFunction(FreeSpaceFunction f) {
 }
 
 RenameFunction SetRenameFunction(RenameFunction f) {
-    return Installed(g_rename, f, &::rename);
+    return Installed(g_rename, f, &::renameat);
 }
 
 ssize_t WriteOnce(int fd, const void* bytes, std::size_t size) {
@@ -356,19 +354,20 @@ std::string ReasonText(int error) {
 
 bool CanReplaceFile(const std::string& target, int& error) {
     error = 0;
-    Plan plan;
-    return PlanWrite(target, plan, error);
+    Plan plan(target);
+    return PlanWrite(plan, error);
 }
 
 ReplaceResult ReplaceFile(const std::string& target, std::string_view data, int& error) {
     error = 0;
-    Plan plan;
-    if (!PlanWrite(target, plan, error))
+    Plan plan(target);
+    if (!PlanWrite(plan, error))
         return ReplaceResult::CannotCreate;
     if (plan.road == Road::InPlace)
         return WriteInPlace(plan, data, error);
-    std::string temp = TemporaryName(plan.path);
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int folder = plan.walk.Folder();
+    std::string temporary;
+    const int fd = CreateTemporary(folder, plan.walk.Name(), temporary);
     if (fd < 0) {
         error = errno;
         return ReplaceResult::CannotCreate;
@@ -376,47 +375,51 @@ ReplaceResult ReplaceFile(const std::string& target, std::string_view data, int&
     ::fchmod(fd, NewFileMode(plan));
     const ReplaceResult r = SyncAndClose(fd, WriteAll(fd, data, error), error);
     if (r != ReplaceResult::Ok) {
-        ::unlink(temp.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         return r;
     }
-    if (g_rename(temp.c_str(), plan.path.c_str()) != 0) {
+    if (g_rename(folder, temporary.c_str(), folder, plan.walk.Name().c_str()) != 0) {
         const int why = errno;
-        ::unlink(temp.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         if (WriteInPlaceInstead(plan, why))
             return WriteInPlace(plan, data, error);
-        error = why;
+        error = RefusalReason(plan, why);
         return ReplaceResult::CannotCreate;
     }
-    SyncFolder(plan.path);
+    SyncFolder(folder);
     return ReplaceResult::Ok;
 }
 
+bool FolderExists(const std::string& folder) {
+    int error = 0;
+    return PathWalk(folder).ToFolder(error);
+}
+
 bool CreateFolder(const std::string& folder, std::error_code& ec) {
-    if (!std::filesystem::create_directory(folder, ec))
+    PathWalk walk(folder);
+    std::vector<std::string> made;
+    int error = 0;
+    if (!walk.ToFolder(error, &made, true)) {
+        ec.assign(error, std::generic_category());
         return false;
-    std::string name = folder;
-    while (name.size() > 1 && name.back() == '/')
-        name.pop_back();
-    SyncFolder(name);
-    return true;
+    }
+    ec.clear();
+    return walk.MadeLast();
 }
 
 bool CreateFolders(const std::string& folder, std::error_code& ec, std::vector<std::string>* created) {
-    ec.clear();
-    std::filesystem::path prefix;
-    bool made = false;
-    for (const std::filesystem::path& part : std::filesystem::path(folder)) {
-        if (part.empty())
-            continue;
-        prefix /= part;
-        made = CreateFolder(prefix.string(), ec);
-        if (made && created != nullptr)
-            created->push_back(prefix.string());
-        // A file on the way is named by the next step, which cannot make a folder in it.
-        if (ec && ec != std::errc::file_exists)
-            return false;
+    PathWalk walk(folder);
+    std::vector<std::string> made;
+    int error = 0;
+    const bool ok = walk.ToFolder(error, &made);
+    if (created != nullptr)
+        created->insert(created->end(), made.begin(), made.end());
+    if (!ok) {
+        ec.assign(error, std::generic_category());
+        return false;
     }
-    return !ec && made;
+    ec.clear();
+    return walk.MadeLast();
 }
 
 } // namespace platform

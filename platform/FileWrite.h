@@ -6,19 +6,24 @@
 // - The bytes go to a hidden temporary file beside the target (".<name>.<random>"), which is
 //   synced and renamed over the target only when all of them are written; the folder is then
 //   synced. A failed or killed write leaves the previous file whole.
+// - The path is walked one name at a time from a folder's descriptor (PathWalk): in a sticky
+//   folder that others may write, at every step, whether the user named it or the program
+//   chose it, a link is followed and a folder passed only when it is the user's or that
+//   folder's owner's, and no file of anyone else is written, whatever the machine's settings.
+//   The file is made, renamed and written relative to the folder the walk reached, so a
+//   folder swapped after the walk cannot redirect it.
 // - A writable file that no rename may replace (its folder takes no new file, the folder
 //   owner's file in a sticky folder, a mount point) is written in place: only the very file
-//   examined, and only once the file system reports room for the whole new length and that
-//   length is reserved, so a full disk fails before the first byte changes.
-// - In a sticky folder that others may write, the kernel's rules for shared folders hold
-//   whatever the machine's settings: a link is followed only when it is the user's or the
-//   folder owner's, and no file of anyone else is written.
+//   examined, and only once the file system reports room for the whole new length and every
+//   block that length needs is reserved or already written past the old end, so a full disk
+//   fails before the first old byte changes.
 // - A link, live or dangling, is written through to the file it names; a target that is no
 //   regular file, or that may not be written (read-only, append-only, immutable), is refused
 //   untouched. CanReplaceFile gives the same answer before the bytes exist.
-// What remains: a write in place can still be cut when another program fills the disk in the
-// same moment, or the machine stops while it runs. A temporary file stays behind only when
-// the run is killed; its leading dot hides it.
+// What remains: a write in place can still be cut when the run is killed or the machine stops
+// while it runs, when another program fills the disk in the same moment, and under a quota the
+// free-space figure does not show (btrfs quota groups). A temporary file stays behind only
+// when the run is killed; its leading dot hides it.
 //
 // The system calls that fail on a full or unusual file system are replaceable, so tests can
 // cut a write short, fill the disk or refuse a rename without a file system that does so.
@@ -35,9 +40,9 @@ namespace platform {
 
 // Each of these is the system call of its name, with its arguments and its answer.
 using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
-using ReserveFunction = int (*)(int fd, int mode, off_t offset, off_t length); // fallocate
-using FreeSpaceFunction = int (*)(int fd, struct statvfs* space);              // fstatvfs
-using RenameFunction = int (*)(const char* from, const char* to);
+using ReserveFunction = int (*)(int fd, int mode, off_t offset, off_t length);                  // fallocate
+using FreeSpaceFunction = int (*)(int fd, struct statvfs* space);                               // fstatvfs
+using RenameFunction = int (*)(int fromFolder, const char* from, int toFolder, const char* to); // renameat
 
 // Each installs f (nullptr: the system's call) and returns the previous one.
 WriteFunction SetWriteFunction(WriteFunction f);
@@ -74,8 +79,12 @@ ReplaceResult ReplaceFile(const std::string& path, std::string_view data, int& e
 // ReplaceFile would give, when it would refuse it.
 bool CanReplaceFile(const std::string& path, int& error);
 
-// Makes one folder, as std::filesystem::create_directory does, and syncs the folder it was
-// made in, so that a power cut cannot lose the folder of files that were synced.
+// Whether folder is a folder the writer may walk to, by the same walk.
+bool FolderExists(const std::string& folder);
+
+// Makes one folder, as std::filesystem::create_directory does, at the end of the writer's
+// walk (a step it refuses gives "Permission denied"), and syncs the folder it was made in, so
+// that a power cut cannot lose the folder of files that were synced.
 bool CreateFolder(const std::string& folder, std::error_code& ec);
 // Makes the folder and the parents it lacks, each as CreateFolder does: true when it made
 // the folder itself. created, when given, gets those it made, outermost first. A file on the

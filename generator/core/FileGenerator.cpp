@@ -47,7 +47,7 @@ bool FileGenerator::SaveToFile(const std::string& fileName) const {
     // The report already there is replaced only by a whole new one, never removed first.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
-    if (!folder.empty() && !std::filesystem::exists(folder, ec)) {
+    if (!folder.empty() && !platform::FolderExists(folder.string())) {
         if (!platform::CreateFolders(folder.string(), ec))
             return false;
     }

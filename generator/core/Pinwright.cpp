@@ -7,8 +7,11 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -43,6 +46,30 @@ std::size_t SlotsOf(const TMainBoard* board) {
     return slots;
 }
 
+// Whether the Verilog text declares a module of that name: a line whose first word is
+// "module", followed by the name.
+bool DeclaresModule(std::string_view verilog, std::string_view name) {
+    static constexpr std::string_view kBlank = " \t";
+    std::size_t start = 0;
+    while (start < verilog.size()) {
+        std::size_t end = verilog.find('\n', start);
+        if (end == std::string_view::npos)
+            end = verilog.size();
+        std::string_view line = verilog.substr(start, end - start);
+        start = end + 1;
+        line.remove_prefix(std::min(line.find_first_not_of(kBlank), line.size()));
+        if (!line.starts_with("module") || line.size() < 7 || kBlank.find(line[6]) == std::string_view::npos)
+            continue;
+        line.remove_prefix(6);
+        line.remove_prefix(std::min(line.find_first_not_of(kBlank), line.size()));
+        const std::size_t after =
+            line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$");
+        if (line.substr(0, after) == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TPinwright::WriteText(const std::string& path, const std::string& text) {
@@ -61,7 +88,7 @@ bool TPinwright::WriteText(const std::string& path, const std::string& text) {
 
 bool TPinwright::Generate(TMainBoard* board, const std::string& qpfPath) {
     board->SortAllConnectors();
-    if (!CheckPinNames(board) || !CheckLocations(board))
+    if (!CheckPinNames(board) || !CheckLocations(board) || !CheckProjectName(board, qpfPath))
         return false;
     using platform::ChangeFileExt;
     return WriteQpf(ChangeFileExt(qpfPath, ".qpf")) && WriteQsf(board, ChangeFileExt(qpfPath, ".qsf")) &&
@@ -69,6 +96,33 @@ bool TPinwright::Generate(TMainBoard* board, const std::string& qpfPath) {
            ExportVerilogModules(board, platform::ExtractFilePath(qpfPath)) &&
            WriteSdc(board, ChangeFileExt(qpfPath, ".sdc")) &&
            WritePinReport(board, ChangeFileExt(qpfPath, ".htm"));
+}
+
+bool TPinwright::CheckProjectName(TMainBoard* board, const std::string& qpfPath) {
+    const TBoardText* text = board->GetBoardText();
+    if (text == nullptr)
+        return true;
+    const std::string name = platform::ExtractFileBaseName(qpfPath);
+    const std::string folder = platform::ExtractFilePath(qpfPath);
+    for (const TModuleFile& file : text->ModuleFiles()) {
+        std::string clash;
+        if (folder + file.path == platform::ChangeFileExt(qpfPath, ".v")) {
+            clash = platform::Format("The project cannot be named %s: its top-level Verilog file would "
+                                     "replace the module file %s.",
+                                     name.c_str(), file.path.c_str());
+        } else {
+            const std::optional<std::string> verilog = platform::Current().ReadResource(file.resource);
+            if (verilog && DeclaresModule(*verilog, name))
+                clash = platform::Format(
+                    "The project cannot be named %s: the module file %s holds a module of that name.",
+                    name.c_str(), file.path.c_str());
+        }
+        if (!clash.empty()) {
+            platform::ShowMessage(clash, "Error", platform::Icon::Error);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TPinwright::CheckPinNames(TMainBoard* board) {
@@ -233,7 +287,7 @@ bool TPinwright::ExportResource(const std::string& fileName, const std::string& 
         return false;
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
-    if (!folder.empty() && !std::filesystem::exists(folder, ec))
+    if (!folder.empty() && !platform::FolderExists(folder.string()))
         platform::CreateFolder(folder.string(), ec);
     int error = 0;
     return platform::ReplaceFile(fileName, *bytes, error) == platform::ReplaceResult::Ok;

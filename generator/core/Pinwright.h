@@ -28,6 +28,10 @@ public:
     bool CheckPinNames(TMainBoard* board);
     // Two pins at one FPGA location: refused the same way.
     bool CheckLocations(TMainBoard* board);
+    // A project named like a module file it holds, or like a module in one: its top level
+    // would replace that file, or the project would hold two modules of one name. Refused the
+    // same way, with a box naming the file.
+    bool CheckProjectName(TMainBoard* board, const std::string& qpfPath);
 
 private:
     bool WriteText(const std::string& path, const std::string& text);

@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
-#include <filesystem>
 #include <optional>
 #include <system_error>
 
@@ -19,7 +18,7 @@ bool TConfigBoard::ExportResource(const std::string& fileName, const std::string
         return false;
     std::error_code ec;
     std::string folder = platform::ExtractFilePath(fileName);
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+    if (!folder.empty() && !platform::FolderExists(folder))
         platform::CreateFolder(folder, ec); // one level only, as the writers expect
     int error = 0;
     return platform::ReplaceFile(fileName, *bytes, error) == platform::ReplaceResult::Ok;

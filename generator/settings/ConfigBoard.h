@@ -2,7 +2,10 @@
 // Settings object of the newest boards: the project writers reach it through the
 // board model and ask it for board-specific .qsf lines, Verilog and module files.
 
+#include "ModuleFile.h"
+
 #include <string>
+#include <vector>
 
 class TConfigBoard {
 public:
@@ -15,6 +18,8 @@ public:
     // Writes the board's extra module files below folder (ending in "/"); true when
     // the project may go on.
     virtual bool ExportVerilogModules(std::string folder);
+    // The module files the export writes for the settings as they stand, in its order.
+    virtual std::vector<TModuleFile> ModuleFiles() const { return {}; }
 
     // Writes the program resource resourceName to fileName; false when there is no
     // such resource (the old file is then left alone) or the file cannot be written.

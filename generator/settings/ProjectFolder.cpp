@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -24,7 +23,7 @@ std::string ChooseProjectFile(const std::string& boardFolder, const std::string&
         platform::Format("%sCodeGenerated/%s/%s/", platform::Current().ProgramFolder().c_str(),
                          boardFolder.c_str(), projectName.c_str());
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
+    if (!platform::FolderExists(folder))
         platform::CreateFolders(folder, ec); // a failure shows in the dialog's folder
 
     platform::FileDialogRequest r;

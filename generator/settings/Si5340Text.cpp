@@ -5,7 +5,6 @@
 #include "platform/FileWrite.h"
 #include "platform/Text.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace si5340 {
@@ -109,22 +108,28 @@ std::string QsfFileBlock(bool aUsed, bool bUsed) {
            "\r\n";
 }
 
+std::vector<TModuleFile> ModuleFiles(bool aUsed, bool bUsed, const BoardTexts& board) {
+    std::vector<TModuleFile> files;
+    ForEachFile(aUsed, bUsed, [&](const char* file, bool common) {
+        files.push_back({platform::Format("%s/%s", kFolder, file),
+                         std::string(common ? board.commonPrefix : board.chipPrefix) +
+                             platform::ChangeFileExt(file, "_verilog")});
+    });
+    return files;
+}
+
 bool ExportModules(const std::string& folder, bool aUsed, bool bUsed, const BoardTexts& board) {
-    if (!aUsed && !bUsed)
+    const std::vector<TModuleFile> files = ModuleFiles(aUsed, bUsed, board);
+    if (files.empty())
         return true;
-    bool result = true;
     const std::string sub = platform::Format("%s%s/", folder.c_str(), kFolder);
     std::error_code ec;
-    if (!std::filesystem::is_directory(sub, ec))
-        result = platform::CreateFolder(sub, ec);
-    ForEachFile(aUsed, bUsed, [&](const char* file, bool common) {
-        if (!result)
-            return;
-        const std::string resource = std::string(common ? board.commonPrefix : board.chipPrefix) +
-                                     platform::ChangeFileExt(file, "_verilog");
-        result = TConfigBoard::ExportResource(sub + file, resource);
-    });
-    return result;
+    if (!platform::FolderExists(sub) && !platform::CreateFolder(sub, ec))
+        return false;
+    for (const TModuleFile& file : files)
+        if (!TConfigBoard::ExportResource(folder + file.path, file.resource))
+            return false;
+    return true;
 }
 
 double ListFrequency(std::span<const double> mhz, uint8_t choice) {

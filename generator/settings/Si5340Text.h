@@ -4,10 +4,13 @@
 // module files, and the Si5340A's define names and frequencies. Each board passes
 // its own record, its termination rows and its differences.
 
+#include "ModuleFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace si5340 {
 
@@ -37,8 +40,10 @@ std::string TerminationBlock(std::span<const TerminationRow> rows, std::span<con
 // The controller files of the chips in use, under their banner; empty for none.
 std::string QsfFileBlock(bool aUsed, bool bUsed);
 
-// Writes those files into folder's sub-folder si5340_controller; stops at the first
-// file that cannot be written. True when every file was written (or none needed).
+// Those files, in folder's sub-folder si5340_controller, with their resources.
+std::vector<TModuleFile> ModuleFiles(bool aUsed, bool bUsed, const BoardTexts& board);
+// Writes them; stops at the first file that cannot be written. True when every file was
+// written (or none needed).
 bool ExportModules(const std::string& folder, bool aUsed, bool bUsed, const BoardTexts& board);
 
 // The frequency (MHz) of item choice of a list whose items from 1 on are mhz: 0 for

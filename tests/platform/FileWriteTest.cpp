@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,7 +19,9 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace platform;
 using testsupport::ReadFile;
@@ -188,6 +191,10 @@ struct Row {
     bool ownMounts = false; // mounts something, in a mount namespace of its own
     bool inPlace = false;   // known to take no rename before one is tried
     std::function<void(const std::string& target)> undo = nullptr; // so that the folder can go
+    // What walking to the target's folder and making it give: 0, or the reason of a refusal.
+    int folderError = 0;
+    WriteFunction during = nullptr; // writes the bytes, after doing what the row needs meanwhile
+    bool userNamespace = false;     // written from a user namespace of its own
 };
 
 // The rows of a sticky folder that others may write, like the system's temporary folder,
@@ -249,6 +256,147 @@ std::vector<Row> SharedStickyRows() {
         // No rename may replace it: written in place, it is still its owner's.
         {"shared sticky folder, the folder owner's file", file(01777, 0), 0, writtenBy(0), true, false, true},
     };
+}
+
+// The overflow user's uid: in a user namespace every user it does not map shows as this one.
+uid_t OverflowUid() {
+    unsigned long uid = 65534;
+    if (std::FILE* f = std::fopen("/proc/sys/kernel/overflowuid", "r")) {
+        if (std::fscanf(f, "%lu", &uid) != 1)
+            uid = 65534;
+        std::fclose(f);
+    }
+    return static_cast<uid_t>(uid);
+}
+
+std::string g_swappedFolder; // the folder the write puts a link in the place of, once
+
+// Moves the folder away and puts a link to another in its place, then writes.
+ssize_t SwapFolderThenWrite(int fd, const void* bytes, std::size_t size) {
+    if (!g_swappedFolder.empty()) {
+        fs::rename(g_swappedFolder, g_swappedFolder + ".moved");
+        fs::create_symlink("elsewhere", g_swappedFolder);
+        g_swappedFolder.clear();
+    }
+    return ::write(fd, bytes, size);
+}
+
+// The rows of links and folders on the way to the file, not at its own name: in a sticky
+// folder that others may write only the user's and the folder owner's are passed, at every
+// step; a folder swapped after the walk does not redirect the write.
+std::vector<Row> OnTheWayRows() {
+    const uid_t me = testsupport::UnprivilegedUid();
+    const uid_t overflow = OverflowUid();
+    const auto shared = [](const fs::path& f, uid_t owner) {
+        ::chmod(f.c_str(), 01777);
+        Owned(f.string(), owner);
+    };
+    // The user's own notes in a folder of the user's, that a link or folder on the way names.
+    const auto notes = [me](const fs::path& f) {
+        fs::create_directory(f / "home");
+        Owned((f / "home").string(), me);
+        return Owned(Made(f / "home/notes.txt", kPrevious, 0644), me);
+    };
+    // A link out -> home in the shared folder f, owned by owner; the target is out/blink.qsf.
+    const auto linkOnTheWay = [=](uid_t folderOwner, uid_t owner) {
+        return [=](const fs::path& f) {
+            shared(f, folderOwner);
+            notes(f);
+            fs::create_symlink("home", f / "out");
+            Owned((f / "out").string(), owner);
+            return (f / "out/blink.qsf").string();
+        };
+    };
+    // A folder of owner's, that everyone may write, in the shared folder f of folderOwner's; in
+    // it a link at the target's name to the user's notes.
+    const auto folderOnTheWay = [=](uid_t folderOwner, uid_t owner) {
+        return [=](const fs::path& f) {
+            shared(f, folderOwner);
+            notes(f);
+            fs::create_directory(f / "theirs");
+            ::chmod((f / "theirs").c_str(), 0777);
+            Owned((f / "theirs").string(), owner);
+            fs::create_symlink("../home/notes.txt", f / "theirs/blink.qsf");
+            Owned((f / "theirs/blink.qsf").string(), owner);
+            return (f / "theirs/blink.qsf").string();
+        };
+    };
+    const auto notesUntouched = [](const fs::path& f, const std::string&) {
+        return ReadFile((f / "home/notes.txt").string()) == kPrevious &&
+               FilesIn(f / "home") == std::vector<std::string>{"notes.txt"};
+    };
+    const auto writtenInHome = [](const fs::path& f, const std::string&) {
+        return ReadFile((f / "home/notes.txt").string()) == kPrevious &&
+               ReadFile((f / "home/blink.qsf").string()) == kNew;
+    };
+    const auto refused = [](Row row) {
+        row.folderError = EACCES;
+        return row;
+    };
+    std::vector<Row> rows = {
+        refused({"shared sticky folder, another user's link on the way", linkOnTheWay(0, kAnotherUser),
+                 EACCES, notesUntouched, true}),
+        {"shared sticky folder, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome, true},
+        {"shared sticky folder, the folder owner's link on the way", linkOnTheWay(0, 0), 0, writtenInHome,
+         true},
+        refused({"shared sticky folder, another user's folder on the way", folderOnTheWay(0, kAnotherUser),
+                 EACCES, notesUntouched, true}),
+        {"shared sticky folder, the user's own folder on the way", folderOnTheWay(0, me), 0,
+         [](const fs::path& f, const std::string&) {
+             return ReadFile((f / "home/notes.txt").string()) == kNew;
+         },
+         true},
+        // A link of the user's, whose way leads through another user's link.
+        {"shared sticky folder, the user's link through another user's link",
+         [=](const fs::path& f) {
+             linkOnTheWay(0, kAnotherUser)(f);
+             fs::create_symlink("out/blink.qsf", f / "mine.qsf");
+             return Owned((f / "mine.qsf").string(), me);
+         },
+         EACCES, notesUntouched, true},
+        // Inside a user namespace every unmapped user shows as the overflow user: a link of
+        // that user in a folder of that user's is no one's the user may trust.
+        {"folder of the overflow user, that user's link",
+         [=](const fs::path& f) {
+             shared(f, overflow);
+             notes(f);
+             fs::create_symlink("home/notes.txt", f / "blink.qsf");
+             return Owned((f / "blink.qsf").string(), overflow);
+         },
+         EACCES, notesUntouched, true},
+        refused({"folder of the overflow user, that user's folder on the way",
+                 folderOnTheWay(overflow, overflow), EACCES, notesUntouched, true}),
+        {"folder swapped for a link after the walk",
+         [](const fs::path& f) {
+             fs::create_directory(f / "project");
+             fs::create_directory(f / "elsewhere");
+             ::chmod((f / "project").c_str(), 0777);
+             ::chmod((f / "elsewhere").c_str(), 0777);
+             g_swappedFolder = (f / "project").string();
+             return (f / "project/blink.qsf").string();
+         },
+         0,
+         [](const fs::path& f, const std::string&) {
+             return ReadFile((f / "project.moved/blink.qsf").string()) == kNew &&
+                    fs::is_symlink(f / "project") && fs::is_empty(f / "elsewhere");
+         }},
+    };
+    rows.back().during = &SwapFolderThenWrite;
+    // As a rootless container sees a shared folder of root's: root and another user both show
+    // as the overflow user there, and neither's link is followed; the user's own still is.
+    Row unmapped = refused({"user namespace, another user's link on the way", linkOnTheWay(0, kAnotherUser),
+                            EACCES, notesUntouched, true});
+    unmapped.userNamespace = true;
+    rows.push_back(unmapped);
+    Row unmappedRoot = refused({"user namespace, the folder owner's link on the way", linkOnTheWay(0, 0),
+                                EACCES, notesUntouched, true});
+    unmappedRoot.userNamespace = true;
+    rows.push_back(unmappedRoot);
+    Row mapped = {"user namespace, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome,
+                  true};
+    mapped.userNamespace = true;
+    rows.push_back(mapped);
+    return rows;
 }
 
 std::vector<Row> Rows() {
@@ -386,6 +534,8 @@ std::vector<Row> Rows() {
     };
     for (Row& row : SharedStickyRows())
         rows.push_back(std::move(row));
+    for (Row& row : OnTheWayRows())
+        rows.push_back(std::move(row));
     // The longest names a folder takes, new and replaced: the temporary file beside them fits too.
     for (std::size_t length = 250; length <= 256; ++length) {
         const std::string name = std::string(length - 4, 'n') + ".qsf";
@@ -409,17 +559,28 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
     const bool can = CanReplaceFile(target, canError);
     int error = -1;
     // A file known to take no rename is written in place without trying one.
-    const RenameFunction refuse = [](const char*, const char*) { return Fails(EXDEV); };
+    const RenameFunction refuse = [](int, const char*, int, const char*) { return Fails(EXDEV); };
     RenameSeam noRename(row.inPlace ? refuse : nullptr);
-    const ReplaceResult result = ReplaceFile(target, kNew, error);
+    ReplaceResult result = ReplaceResult::Ok;
+    {
+        WriteSeam during(row.during);
+        result = ReplaceFile(target, kNew, error);
+    }
     const bool written = result == ReplaceResult::Ok;
     const bool ok = can == written && written == (row.error == 0) && canError == row.error &&
                     error == row.error && (written || result == ReplaceResult::CannotCreate) &&
                     row.after(folder, target);
-    if (!ok)
-        std::fprintf(stderr, "%s: can %d (%s), written %d (%s)\n", row.name.c_str(), can,
-                     ReasonText(canError).c_str(), written, ReasonText(error).c_str());
-    return ok;
+    // The target's folder, walked to and made as the writer walks: refused where the write was
+    // for a step on the way.
+    const std::string parent = fs::path(target).parent_path().string();
+    std::error_code made;
+    CreateFolders(parent, made);
+    const bool walked = made.value() == row.folderError && FolderExists(parent) == (row.folderError == 0);
+    if (!ok || !walked)
+        std::fprintf(stderr, "%s: can %d (%s), written %d (%s), folder: %s\n", row.name.c_str(), can,
+                     ReasonText(canError).c_str(), written, ReasonText(error).c_str(),
+                     made.message().c_str());
+    return ok && walked;
 }
 
 } // namespace
@@ -442,8 +603,17 @@ TEST(ReplaceFile, EachKindOfTargetIsWrittenOrRefusedAsCanReplaceFileSaid) {
             const std::string target = row.make(folder);
             if (target.empty())
                 return std::nullopt;
-            const std::optional<bool> ok =
-                testsupport::AsUnprivilegedUser([&] { return CheckRow(row, folder, target); });
+            // From a user namespace the shared folder is reached from the one above it: the
+            // folders above that are root's, whom such a namespace shows as the overflow user.
+            const std::optional<bool> ok = testsupport::AsUnprivilegedUser(
+                [&] {
+                    if (!row.userNamespace)
+                        return CheckRow(row, folder, target);
+                    const fs::path top = folder.parent_path();
+                    return ::chdir(top.c_str()) == 0 && CheckRow(row, folder.lexically_relative(top),
+                                                                 fs::path(target).lexically_relative(top));
+                },
+                row.userNamespace);
             if (row.undo)
                 row.undo(target);
             return ok;
@@ -471,12 +641,25 @@ TEST(ReplaceFile, AReasonSaysWhatTheTargetIs) {
 
 namespace {
 
-// A file system of 4096-byte blocks with blocks free.
+// A file system of 4096-byte blocks, 1024 in all, with blocks free.
 template <fsblkcnt_t blocks> int FreeBlocks(int, struct statvfs* space) {
     *space = {};
     space->f_bsize = space->f_frsize = 4096;
+    space->f_blocks = 1024;
     space->f_bavail = space->f_bfree = blocks;
     return 0;
+}
+
+// A file system that counts no blocks at all (ramfs, some FUSE file systems).
+int NoBlockCounts(int, struct statvfs* space) {
+    *space = {};
+    space->f_bsize = space->f_frsize = 4096;
+    return 0;
+}
+
+blkcnt_t BlocksOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_blocks : -1;
 }
 
 // A file no rename may replace, in a folder that takes no new file: it is written in place.
@@ -527,15 +710,31 @@ TEST(ReplaceFile, InPlaceNothingChangesUnlessTheWholeNewLengthHasRoom) {
          &FreeBlocks<2>, ReplaceResult::WriteFailed, ENOSPC},
         {"free space unknown", nullptr, [](int, struct statvfs*) { return Fails(EIO); },
          ReplaceResult::WriteFailed, EIO},
+        {"no block counts", nullptr, &NoBlockCounts, ReplaceResult::Ok, 0},
+        // Half the length reserved when the disk fills: those blocks go again.
+        {"reserved part-way",
+         [](int fd, int mode, off_t offset, off_t length) {
+             return ::fallocate(fd, mode, offset, length / 2) == 0 ? Fails(ENOSPC) : -1;
+         },
+         nullptr, ReplaceResult::WriteFailed, ENOSPC},
+        {"interrupted, then reserved",
+         [](int fd, int mode, off_t offset, off_t length) {
+             static bool interrupted = false;
+             return std::exchange(interrupted, true) ? ::fallocate(fd, mode, offset, length) : Fails(EINTR);
+         },
+         nullptr, ReplaceResult::Ok, 0},
     };
     for (const Case& c : cases) {
         TempDir dir;
         const std::optional<bool> ok = WrittenInPlace(dir, kPrevious, [&](const std::string& target) {
             ReserveSeam reserve(c.reserve);
             FreeSpaceSeam freeSpace(c.freeSpace);
+            const blkcnt_t blocks = BlocksOf(target);
             int error = -1;
             const bool result = ReplaceFile(target, data, error) == c.result && error == c.error;
-            return result && ReadFile(target) == (c.result == ReplaceResult::Ok ? data : kPrevious);
+            // A refused write leaves no block taken past the old end.
+            const bool kept = c.result == ReplaceResult::Ok || BlocksOf(target) <= blocks;
+            return result && kept && ReadFile(target) == (c.result == ReplaceResult::Ok ? data : kPrevious);
         });
         if (!ok)
             GTEST_SKIP() << "cannot drop root privileges here";
@@ -563,10 +762,13 @@ TEST(ReplaceFile, WhereTheSystemRefusesTheRenameTheFileIsWrittenInPlace) {
         int error;
     };
     const Case cases[] = {
-        {"not permitted", [](const char*, const char*) { return Fails(EPERM); }, ReplaceResult::Ok, 0},
-        {"access denied", [](const char*, const char*) { return Fails(EACCES); }, ReplaceResult::Ok, 0},
-        {"a mount point", [](const char*, const char*) { return Fails(EBUSY); }, ReplaceResult::Ok, 0},
-        {"another file system", [](const char*, const char*) { return Fails(EXDEV); },
+        {"not permitted", [](int, const char*, int, const char*) { return Fails(EPERM); }, ReplaceResult::Ok,
+         0},
+        {"access denied", [](int, const char*, int, const char*) { return Fails(EACCES); }, ReplaceResult::Ok,
+         0},
+        {"a mount point", [](int, const char*, int, const char*) { return Fails(EBUSY); }, ReplaceResult::Ok,
+         0},
+        {"another file system", [](int, const char*, int, const char*) { return Fails(EXDEV); },
          ReplaceResult::CannotCreate, EXDEV},
     };
     for (const Case& c : cases) {
@@ -596,22 +798,22 @@ TEST(ReplaceFile, AWriteInPlaceWritesOnlyTheFileExamined) {
     };
     const Case cases[] = {
         {"a link to another file",
-         [](const char*, const char* to) {
-             ::unlink(to);
-             return ::symlink("other.qsf", to) == 0 ? Fails(EPERM) : -1;
+         [](int, const char*, int folder, const char* to) {
+             ::unlinkat(folder, to, 0);
+             return ::symlinkat("other.qsf", folder, to) == 0 ? Fails(EPERM) : -1;
          },
          "other",
          {"DUNMIR.qsf", "other.qsf"}},
         {"a link to the file examined, moved away",
-         [](const char*, const char* to) {
-             ::rename(to, (std::string(to) + ".moved").c_str());
-             return ::symlink("DUNMIR.qsf.moved", to) == 0 ? Fails(EPERM) : -1;
+         [](int, const char*, int folder, const char* to) {
+             ::renameat(folder, to, folder, (std::string(to) + ".moved").c_str());
+             return ::symlinkat("DUNMIR.qsf.moved", folder, to) == 0 ? Fails(EPERM) : -1;
          },
          kPrevious,
          {"DUNMIR.qsf", "DUNMIR.qsf.moved", "other.qsf"}},
         {"another file",
-         [](const char*, const char* to) {
-             ::rename((std::string(to) + ".swapped").c_str(), to);
+         [](int, const char*, int folder, const char* to) {
+             ::renameat(folder, (std::string(to) + ".swapped").c_str(), folder, to);
              return Fails(EPERM);
          },
          "swapped",
@@ -640,9 +842,9 @@ namespace {
 
 std::string g_temporaryName;
 
-int RecordingRename(const char* from, const char* to) {
+int RecordingRename(int fromFolder, const char* from, int toFolder, const char* to) {
     g_temporaryName = fs::path(from).filename().string();
-    return ::rename(from, to);
+    return ::renameat(fromFolder, from, toFolder, to);
 }
 
 } // namespace
@@ -806,5 +1008,108 @@ TEST(ReplaceFile, InPlaceOnACopyOnWriteFileSystemAFullDiskLeavesTheFileWhole) {
                                              {{Bytes(16 << 20, 'b'), ENOSPC}, {Bytes(64 << 10, 'c'), 0}});
     if (!ok)
         GTEST_SKIP() << "this machine cannot make and mount a btrfs file system";
+    EXPECT_TRUE(*ok);
+}
+
+// Growing a file in place on a file system that cannot reserve (ext2, ext3: files without
+// extents) takes the blocks that point to blocks too, which the free-space figure leaves out.
+// From a few blocks short of the data alone, one block more free at each level: the file stays
+// all old until the first level that takes it, which writes it all new.
+TEST(ReplaceFile, InPlaceAGrowingFileOnExt2AndExt3EndsAllOldOrAllNew) {
+    const std::string previous(100, 'A');
+    const std::string data = Bytes(300 << 10, 'n'); // 300 blocks of 1 KiB, 3 more that point to them
+    for (const char* type : {"ext2", "ext3"}) {
+        TempDir dir;
+        ::chmod(dir.Path().c_str(), 0755);
+        int levels = 0;
+        const std::optional<bool> ok =
+            testsupport::OnLoopFileSystem(type, 8, dir.Path(), [&](const fs::path& top) {
+                const fs::path folder = top / "project";
+                fs::create_directory(folder);
+                const std::string target = Made(folder / "DUNMIR.qsf", previous, 0666);
+                ::chmod(folder.c_str(), 0555);
+                FillTo(top, (300 - 4) << 10);
+                const std::string filler = (top / "filler").string();
+                for (; levels < 40; ++levels) {
+                    const std::optional<bool> as = testsupport::AsUnprivilegedUser([&] {
+                        int error = -1;
+                        const bool written = ReplaceFile(target, data, error) == ReplaceResult::Ok;
+                        const bool whole = written ? ReadFile(target) == data
+                                                   : error == ENOSPC && ReadFile(target) == previous;
+                        return whole && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
+                    });
+                    if (!as.value_or(false)) {
+                        std::fprintf(stderr, "%s: cut at level %d\n", type, levels);
+                        return false;
+                    }
+                    if (ReadFile(target) == data)
+                        return levels > 0;
+                    std::error_code ec;
+                    fs::resize_file(filler, fs::file_size(filler) - 1024, ec);
+                    ::sync();
+                }
+                return false;
+            });
+        if (!ok)
+            GTEST_SKIP() << "this machine cannot make and mount an " << type << " file system";
+        EXPECT_TRUE(*ok) << type << " after " << levels << " levels";
+    }
+}
+
+namespace {
+
+// As the owner of a shared folder: puts a link, a pipe or a hard link of another file at name
+// and the file back, in a loop, each by a rename, so that the name is never missing.
+[[noreturn]] void SwapInALoop(const fs::path& folder, const std::string& name) {
+    const auto at = [&](const char* n) { return (folder / n).string(); };
+    for (int kind = 0;; kind = (kind + 1) % 3) {
+        ::unlink(at(".swap").c_str());
+        if (kind == 0)
+            ::symlink("other.qsf", at(".swap").c_str());
+        else if (kind == 1)
+            ::mkfifo(at(".swap").c_str(), 0666);
+        else
+            ::link(at("other.qsf").c_str(), at(".swap").c_str());
+        ::rename(at(".swap").c_str(), at(name.c_str()).c_str());
+        ::unlink(at(".back").c_str());
+        ::link(at("keep.qsf").c_str(), at(".back").c_str());
+        ::rename(at(".back").c_str(), at(name.c_str()).c_str());
+    }
+}
+
+} // namespace
+
+// The folder owner's file in a shared folder is written in place while the owner swaps it for
+// a link, a pipe or a hard link in a loop: every write succeeds, or is refused as a pipe found
+// at the name, or because another file took its place.
+TEST(ReplaceFile, AFileSwappedInALoopIsWrittenOrRefusedAsTakenByAnother) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to own the shared folder and its files";
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const fs::path folder = RowFolder(dir.Path(), 0);
+    ::chmod(folder.c_str(), 01777);
+    const std::string target = Made(folder / "DUNMIR.qsf", kPrevious, 0666);
+    Made(folder / "other.qsf", kPrevious, 0666);
+    ::link(target.c_str(), (folder / "keep.qsf").c_str());
+    const pid_t swapper = ::fork();
+    if (swapper == 0)
+        SwapInALoop(folder, "DUNMIR.qsf");
+    const std::optional<bool> ok = testsupport::AsUnprivilegedUser([&] {
+        bool all = true;
+        for (int i = 0; i < 2000; ++i) {
+            int error = -1;
+            const ReplaceResult r = ReplaceFile(target, kNew, error);
+            const bool as =
+                r == ReplaceResult::Ok ? error == 0 : error == kTargetChanged || error == kTargetIsPipe;
+            if (!as)
+                std::fprintf(stderr, "write %d: %s\n", i, ReasonText(error).c_str());
+            all = all && as;
+        }
+        return all;
+    });
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    ASSERT_TRUE(ok.has_value());
     EXPECT_TRUE(*ok);
 }

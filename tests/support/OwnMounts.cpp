@@ -49,7 +49,7 @@ std::optional<bool> OnLoopFileSystem(const std::string& type, std::size_t megaby
         const std::filesystem::path image = work / (type + ".img");
         const std::filesystem::path top = work / type;
         // No blocks kept for root: the free space is what every user sees.
-        const std::string options = type == "ext2" ? " -q -F -m 0 " : " -q ";
+        const std::string options = type.starts_with("ext") ? " -q -F -m 0 -b 1024 " : " -q ";
         const std::string make = "mkfs." + type + options + "'" + image.string() + "' >/dev/null 2>&1";
         const std::string mount =
             "mount -o loop '" + image.string() + "' '" + top.string() + "' >/dev/null 2>&1";

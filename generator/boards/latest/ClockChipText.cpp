@@ -15,3 +15,7 @@ std::string ClockChipText::StructuralCode(const TMainBoard&) const {
 bool ClockChipText::ExportModules(const std::string& folder) const {
     return m_Settings == nullptr || m_Settings->ExportVerilogModules(folder);
 }
+
+std::vector<TModuleFile> ClockChipText::ModuleFiles() const {
+    return m_Settings == nullptr ? std::vector<TModuleFile>() : m_Settings->ModuleFiles();
+}

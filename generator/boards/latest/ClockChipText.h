@@ -15,6 +15,7 @@ public:
     std::string QsfGlobalAssignments(const TMainBoard& board) const override;
     std::string StructuralCode(const TMainBoard& board) const override;
     bool ExportModules(const std::string& folder) const override;
+    std::vector<TModuleFile> ModuleFiles() const override;
 
 private:
     TConfigBoard* m_Settings;

@@ -2,23 +2,38 @@
 
 #include "core/Pinwright.h"
 #include "platform/Assert.h"
-#include "platform/Text.h"
 
-bool ExportExtPllModule(const std::string& folder) {
-    return TPinwright().ExportResource(folder + "EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG");
-}
+namespace {
 
-bool ExportSi570Modules(const std::string& folder) {
-    for (const char* file :
-         {"si570_controller.v", "clock_divider.v", "edge_detector.v", "i2c_bus_controller.v",
-          "i2c_controller.v", "i2c_reg_controller.v", "initial_config.v"})
-        if (!TPinwright().ExportResource(folder + file, platform::ChangeFileExt(file, "_verilog")))
+// Writes the set's files one after the other, stopping at the first that fails.
+bool ExportSet(const std::string& folder, ClockModuleSet set) {
+    for (const TModuleFile& file : ClockModuleFiles({set}))
+        if (!TPinwright().ExportResource(folder + file.path, file.resource))
             return false;
     return true;
 }
 
+} // namespace
+
+std::vector<TModuleFile> ClockModuleFiles(std::initializer_list<ClockModuleSet> sets) {
+    std::vector<TModuleFile> files;
+    for (ClockModuleSet set : sets)
+        for (const ClockModuleFileRow& row : kClockModuleFiles)
+            if (row.set == set)
+                files.push_back({row.file, row.resource});
+    return files;
+}
+
+bool ExportExtPllModule(const std::string& folder) {
+    return ExportSet(folder, ClockModuleSet::ExtPll);
+}
+
+bool ExportSi570Modules(const std::string& folder) {
+    return ExportSet(folder, ClockModuleSet::Si570);
+}
+
 bool ExportCdcm61004Module(const std::string& folder) {
-    return TPinwright().ExportResource(folder + "CDCM6100x_Config.v", "cdcm6100x_config_verilog");
+    return ExportSet(folder, ClockModuleSet::Cdcm61004);
 }
 
 void AssertBoardId(int boardId, int expected, const char* rule, const char* source, int line) {
@@ -32,4 +47,14 @@ bool ExportCdcmAndSi570Modules(const std::string& folder, int32_t cdcm61004, int
     if (cdcm61004 != 0)
         result = ExportCdcm61004Module(folder) && result;
     return result;
+}
+
+std::vector<TModuleFile> CdcmAndSi570ModuleFiles(int32_t cdcm61004, int32_t si570) {
+    std::vector<TModuleFile> files;
+    if (si570 != 0)
+        files = ClockModuleFiles({ClockModuleSet::Si570});
+    if (cdcm61004 != 0)
+        for (TModuleFile& file : ClockModuleFiles({ClockModuleSet::Cdcm61004}))
+            files.push_back(std::move(file));
+    return files;
 }

@@ -1,9 +1,16 @@
 #pragma once
 // The module files the external-PLL and oscillator boards carry beside their project.
 
-#include <cstdint>
-#include <string>
+#include "ClockModuleFiles.h"
+#include "settings/ModuleFile.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The files of the sets, set after set.
+std::vector<TModuleFile> ClockModuleFiles(std::initializer_list<ClockModuleSet> sets);
 // EXT_PLL_CTRL.v.
 bool ExportExtPllModule(const std::string& folder);
 // si570_controller.v and the I2C files it needs; it stops at the first that fails.
@@ -15,3 +22,5 @@ void AssertBoardId(int boardId, int expected, const char* rule, const char* sour
 // The Si570 files when si570 is chosen, then the CDCM61004 file when cdcm61004 is
 // chosen (not 0); the second is written even when the first failed.
 bool ExportCdcmAndSi570Modules(const std::string& folder, int32_t cdcm61004, int32_t si570);
+// The files that writes.
+std::vector<TModuleFile> CdcmAndSi570ModuleFiles(int32_t cdcm61004, int32_t si570);

@@ -96,6 +96,10 @@ bool TConfigAbrenz::ExportVerilogModules(std::string folder) {
     return si5340::ExportModules(folder, IsSi5340aUsed(), IsSi5340bUsed(), kTexts);
 }
 
+std::vector<TModuleFile> TConfigAbrenz::ModuleFiles() const {
+    return si5340::ModuleFiles(IsSi5340aUsed(), IsSi5340bUsed(), kTexts);
+}
+
 double TConfigAbrenz::Si5340aFrequency(uint8_t choice) {
     return si5340::AFrequency(choice);
 }

@@ -185,21 +185,21 @@ std::string TConfigCalvex::GetLmk04906Code() const {
 }
 
 bool TConfigCalvex::ExportVerilogModules(std::string folder) {
-    bool result = true;
+    for (const TModuleFile& file : ModuleFiles())
+        if (!ExportResource(folder + file.path, file.resource))
+            return false;
+    return true;
+}
+
+std::vector<TModuleFile> TConfigCalvex::ModuleFiles() const {
+    std::vector<TModuleFile> files;
     if (IsCdcm6208Used()) {
-        result =
-            ExportResource(platform::Format("%s%s%s", folder.c_str(), "cdcm6208", "/I2C_CDCM6208_Config.v"),
-                           "CALVEX_CDCM6208_config_verilog");
-        if (result)
-            result =
-                ExportResource(platform::Format("%s%s", folder.c_str(), "cdcm6208/I2C_CDCM6208_Controller.v"),
-                               "CALVEX_CDCM6208_controller_verilog");
+        files.push_back({"cdcm6208/I2C_CDCM6208_Config.v", "CALVEX_CDCM6208_config_verilog"});
+        files.push_back({"cdcm6208/I2C_CDCM6208_Controller.v", "CALVEX_CDCM6208_controller_verilog"});
     }
-    if (result && IsLmk04906Used())
-        result =
-            ExportResource(platform::Format("%s%s%s", folder.c_str(), "lmk04906", "/SPI_LMK04906_Config.v"),
-                           "CALVEX_LMK04906_config_verilog");
-    return result;
+    if (IsLmk04906Used())
+        files.push_back({"lmk04906/SPI_LMK04906_Config.v", "CALVEX_LMK04906_config_verilog"});
+    return files;
 }
 
 float TConfigCalvex::Cdcm6208OutputFrequency(int output) const {

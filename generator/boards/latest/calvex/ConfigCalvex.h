@@ -78,6 +78,7 @@ public:
     // Writes the CDCM6208 files into folder's cdcm6208 and the LMK04906 file into
     // its lmk04906; false when one could not be written (the rest are not tried).
     bool ExportVerilogModules(std::string folder) override;
+    std::vector<TModuleFile> ModuleFiles() const override;
 
     std::string GetLmk04906QsfFiles() const;
     std::string GetCdcm6208QsfFiles() const;

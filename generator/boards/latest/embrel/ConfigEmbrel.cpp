@@ -81,6 +81,10 @@ bool TConfigEmbrel::ExportVerilogModules(std::string folder) {
     return si5340::ExportModules(folder, IsSi5340aUsed(), IsSi5340bUsed(), kTexts);
 }
 
+std::vector<TModuleFile> TConfigEmbrel::ModuleFiles() const {
+    return si5340::ModuleFiles(IsSi5340aUsed(), IsSi5340bUsed(), kTexts);
+}
+
 double TConfigEmbrel::Si5340aFrequency(uint8_t choice) {
     return si5340::AFrequency(choice);
 }

@@ -59,6 +59,7 @@ public:
     // Writes the controller files into folder's si5340_controller; false when one
     // could not be written (the files after it are not tried).
     bool ExportVerilogModules(std::string folder) override;
+    std::vector<TModuleFile> ModuleFiles() const override;
 
     bool IsSi5340aUsed() const;
     bool IsSi5340bUsed() const;

@@ -32,3 +32,7 @@ std::string HarlinText::StructuralCode(const TMainBoard& board) const {
 bool HarlinText::ExportModules(const std::string& folder) const {
     return ExportExtPllModule(folder);
 }
+
+std::vector<TModuleFile> HarlinText::ModuleFiles() const {
+    return ClockModuleFiles({ClockModuleSet::ExtPll});
+}

@@ -16,6 +16,7 @@ public:
     // Asserts that board is this board.
     std::string StructuralCode(const TMainBoard& board) const override;
     bool ExportModules(const std::string& folder) const override;
+    std::vector<TModuleFile> ModuleFiles() const override;
 
 private:
     HARLIN_CONFIG m_Record;

@@ -30,3 +30,7 @@ std::string LomarText::StructuralCode(const TMainBoard& board) const {
 bool LomarText::ExportModules(const std::string& folder) const {
     return ExportExtPllModule(folder);
 }
+
+std::vector<TModuleFile> LomarText::ModuleFiles() const {
+    return ClockModuleFiles({ClockModuleSet::ExtPll});
+}

@@ -14,3 +14,8 @@ bool OstrelText::ExportModules(const std::string& folder) const {
     return ExportCdcmAndSi570Modules(folder, m_Record.I32(OSTREL_CONFIG::nCdcm61004Freq),
                                      m_Record.I32(OSTREL_CONFIG::nSi570Freq));
 }
+
+std::vector<TModuleFile> OstrelText::ModuleFiles() const {
+    return CdcmAndSi570ModuleFiles(m_Record.I32(OSTREL_CONFIG::nCdcm61004Freq),
+                                   m_Record.I32(OSTREL_CONFIG::nSi570Freq));
+}

@@ -44,3 +44,13 @@ bool PallexText::ExportModules(const std::string& folder) const {
         result = false;
     return result;
 }
+
+std::vector<TModuleFile> PallexText::ModuleFiles() const {
+    std::vector<TModuleFile> files;
+    if (!BothDisabled(m_Record))
+        files = ClockModuleFiles({ClockModuleSet::ExtPll});
+    if (m_Record.I32(PALLEX_CONFIG::nSi570Freq) != 0)
+        for (TModuleFile& file : ClockModuleFiles({ClockModuleSet::Si570}))
+            files.push_back(std::move(file));
+    return files;
+}

@@ -14,3 +14,8 @@ bool RasmelText::ExportModules(const std::string& folder) const {
     return ExportCdcmAndSi570Modules(folder, m_Record.I32(RASMEL_CONFIG::nCdcm61004Freq),
                                      m_Record.I32(RASMEL_CONFIG::nSi570Freq));
 }
+
+std::vector<TModuleFile> RasmelText::ModuleFiles() const {
+    return CdcmAndSi570ModuleFiles(m_Record.I32(RASMEL_CONFIG::nCdcm61004Freq),
+                                   m_Record.I32(RASMEL_CONFIG::nSi570Freq));
+}

@@ -15,6 +15,7 @@ public:
     // Asserts that board is this board.
     std::string StructuralCode(const TMainBoard& board) const override;
     bool ExportModules(const std::string& folder) const override;
+    std::vector<TModuleFile> ModuleFiles() const override;
 
 private:
     RASMEL_CONFIG m_Record;
