@@ -138,6 +138,28 @@ void AskForTitleOnly(QWidget& window) {
 #endif
 }
 
+bool KeyStillDown(const QKeyEvent& release) {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    const quint32 code = release.nativeScanCode();
+    if (connection == nullptr || code == 0 || code > 255)
+        return false;
+    xcb_query_keymap_reply_t* keymap =
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (keymap == nullptr)
+        return false;
+    const bool down = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
+    std::free(keymap);
+    return down;
+#else
+    (void)release;
+    return false;
+#endif
+}
+
 QString WithoutMnemonics(const QString& text) {
     QString plain;
     plain.reserve(text.size());

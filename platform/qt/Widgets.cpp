@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "QtPlatform.h"
 #include "TextFit.h"
 
 #include <QAbstractItemView>
@@ -43,7 +44,7 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
 
 void PushButton::keyReleaseEvent(QKeyEvent* event) {
     if (IsEnter(*event) && (event->isAutoRepeat() || isDown())) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat() && !KeyStillDown(*event))
             click();
         event->accept();
         return;
