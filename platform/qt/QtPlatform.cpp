@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -71,23 +72,29 @@ QString QtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// The frame the system has put around a window; none while it is not known.
+QMargins KnownFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+} // namespace
+
 QMargins WindowFrame(const QWidget& window) {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
-    const auto frameOf = [](const QWidget& w) {
-        const QRect outer = w.frameGeometry();
-        const QRect inner = w.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    const QMargins own = frameOf(window);
+    const QMargins own = KnownFrame(window);
     if (!own.isNull())
         return own;
     QMargins widest;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == &window || !other->isVisible())
             continue;
-        const QMargins frame = frameOf(*other);
+        const QMargins frame = KnownFrame(*other);
         widest = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
                           std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
     }
@@ -128,6 +135,28 @@ void AskForTitleOnly(QWidget& window) {
     std::free(atom);
 #else
     (void)window;
+#endif
+}
+
+bool KeyStillDown(const QKeyEvent& release) {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    const quint32 code = release.nativeScanCode();
+    if (connection == nullptr || code == 0 || code > 255)
+        return false;
+    xcb_query_keymap_reply_t* keymap =
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (keymap == nullptr)
+        return false;
+    const bool down = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
+    std::free(keymap);
+    return down;
+#else
+    (void)release;
+    return false;
 #endif
 }
 
@@ -192,12 +221,22 @@ public:
         updateGeometry();
     }
 
+    // At most `height` tall, the rest of the text scrolled to.
+    void LimitHeight(int height) {
+        heightLimit_ = height;
+        setVerticalScrollBarPolicy(height < kNoLimit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        updateGeometry();
+    }
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
         const QMargins margins = contentsMargins();
         std::unique_ptr<QTextDocument> laidOut(document()->clone());
         laidOut->setTextWidth(width - margins.left() - margins.right());
-        return static_cast<int>(std::ceil(laidOut->size().height())) + margins.top() + margins.bottom();
+        return std::min(static_cast<int>(std::ceil(laidOut->size().height())) + margins.top() +
+                            margins.bottom(),
+                        heightLimit_);
     }
     QSize minimumSizeHint() const override {
         return QSize(std::max(wrapWidth_, fontMetrics().maxWidth()), fontMetrics().height());
@@ -209,13 +248,13 @@ public:
 
 private:
     int wrapWidth_ = 0;
+    int heightLimit_ = kNoLimit;
 };
 
-// A message box that lies on the screen with its whole text. Qt sizes a box to its text up to
-// a limit and cuts at the right what is wider, such as a long path without a space. Where it
-// has cut a run, or made the box wider than the screen, the label gives way to a MessageText
-// that wraps inside the run, as wide as Qt wraps a text of many words (half the screen, at most
-// 500 pixels), or up to the screen's width where that would be taller than the screen.
+// A message box that lies on the screen with its whole text and its buttons. Qt sizes a box to
+// its text up to a limit and cuts at the right what is wider, such as a long path without a
+// space. Where it has cut a run, or made the box wider or taller than the screen, the label
+// gives way to a MessageText that wraps inside the run and scrolls where it must.
 class WrappingMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -255,17 +294,46 @@ protected:
         text_->show();
         // What the box needs beside the text, its icon and margins, measured with a text wider
         // than anything else in the box.
-        const QRect screen = this->screen()->availableGeometry();
-        const int probe = 2 * screen.width();
+        const int probe = 2 * this->screen()->availableGeometry().width();
         text_->SetWrapWidth(probe);
         grid->activate();
-        const int besides = grid->totalMinimumSize().width() - probe;
-        const QMargins margins = WindowFrame(*this);
+        besides_ = grid->totalMinimumSize().width() - probe;
+        Fit(WindowFrame(*this));
+    }
+
+    // Until the box is on the screen its frame may be a guess; once the system has framed it
+    // otherwise, it is fitted and placed again.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (text_ != nullptr && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            const QMargins frame = KnownFrame(*this);
+            if (!frame.isNull() && frame != fittedFrame_)
+                Fit(frame);
+        }
+        return handled;
+    }
+
+private:
+    // Wraps the text as wide as Qt wraps a text of many words (half the screen, at most 500
+    // pixels), or up to the screen's width where that would be taller than the screen, and
+    // where it is taller even so, lets it scroll in a box as tall as the screen, so that the
+    // buttons stay on it. Then places the box with its frame on the screen.
+    void Fit(const QMargins& margins) {
+        fittedFrame_ = margins;
+        auto* grid = static_cast<QGridLayout*>(layout());
+        const QRect screen = this->screen()->availableGeometry();
         const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-        int wrapWidth = std::min(screen.width() / 2, 500) - besides;
-        if (grid->totalHeightForWidth(wrapWidth + besides) + frame.height() > screen.height())
-            wrapWidth = screen.width() - frame.width() - besides;
+        text_->LimitHeight(MessageText::kNoLimit);
+        int wrapWidth = std::min(screen.width() / 2, 500) - besides_;
+        if (grid->totalHeightForWidth(wrapWidth + besides_) + frame.height() > screen.height())
+            wrapWidth = screen.width() - frame.width() - besides_;
         text_->SetWrapWidth(std::max(wrapWidth, 0));
+        grid->activate();
+        const int textHeight = text_->heightForWidth(wrapWidth);
+        const int besidesHeight = grid->totalHeightForWidth(wrapWidth + besides_) - textHeight;
+        if (textHeight + besidesHeight + frame.height() > screen.height())
+            text_->LimitHeight(
+                std::max(screen.height() - frame.height() - besidesHeight, fontMetrics().height()));
         // The box sizes itself on a layout request; it then has to be placed again, with its
         // frame on the screen.
         QEvent request(QEvent::LayoutRequest);
@@ -274,7 +342,6 @@ protected:
         move(FrameInside(pos(), size(), margins, screen));
     }
 
-private:
     // Whether Qt's sizing left a run of the text wider than its label, or the box wider or
     // taller than the screen.
     bool CutsItsText() const {
@@ -287,6 +354,8 @@ private:
     }
 
     MessageText* text_ = nullptr;
+    int besides_ = 0;
+    QMargins fittedFrame_;
 };
 
 std::string RunDialog(const FileDialogRequest& r, bool save) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class QFileDialog;
+class QKeyEvent;
 class QMessageBox;
 class QWidget;
 
@@ -44,11 +45,17 @@ QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area);
 // alone leave the frame's buttons to the window manager, and some then show them all.
 void AskForTitleOnly(QWidget& window);
 
+// Whether the key of a release event is still held down. On X11 Qt now and then misses that
+// a release belongs to an auto-repeat and reports it as the key's release; the server still
+// has the key down then.
+bool KeyStillDown(const QKeyEvent& release);
+
 // Button texts as they read: '&' marks no mnemonic, "&&" is one '&'.
 QString WithoutMnemonics(const QString& text);
 
 // The message box for a text, not yet shown; the caller deletes it. A run of text too long
-// for the box (a long path) wraps inside the run, so that the whole text shows.
+// for the box (a long path) wraps inside the run, so that the whole text shows; a text taller
+// than the screen scrolls, the box's buttons on the screen.
 QMessageBox* MakeMessageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons);
 
 class QtPlatform : public IPlatform {

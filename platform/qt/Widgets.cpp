@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "QtPlatform.h"
 #include "TextFit.h"
 
 #include <QAbstractItemView>
@@ -13,14 +14,42 @@
 
 namespace platform {
 
+namespace {
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    // Qt does so only for an auto-default button in a dialog; making buttons auto-default
-    // would change which one a dialog presses and, in some styles, how they are drawn.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+    // Qt presses only an auto-default button in a dialog, and at once; making buttons
+    // auto-default would change which one a dialog presses and, in some styles, how they are
+    // drawn.
+    if (!IsEnter(*event)) {
+        QPushButton::keyPressEvent(event);
         return;
     }
-    QPushButton::keyPressEvent(event);
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
+        // Past QPushButton, which would click a default button with them held too.
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    // Clicked only on the release, so that the repeats of a held key, swallowed here, never
+    // reach a dialog the click opens.
+    if (!event->isAutoRepeat())
+        setDown(true);
+    event->accept();
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent* event) {
+    if (IsEnter(*event) && (event->isAutoRepeat() || isDown())) {
+        if (!event->isAutoRepeat() && !KeyStillDown(*event))
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
 }
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent) {

@@ -11,13 +11,15 @@
 namespace platform {
 
 // A push button that Enter and the keypad's Enter press while it has the focus, as Space
-// does, in a dialog or not; which button is the default stays as set.
+// does, in a dialog or not: down on the key's press, clicked once on its release, the repeats
+// of a held key swallowed; not with Ctrl, Alt or Shift. Which button is the default stays as set.
 class PushButton : public QPushButton {
 public:
     PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 // An outline rectangle: pen colour, width and style, no fill, clicks pass through.

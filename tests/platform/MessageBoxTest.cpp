@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -246,4 +248,57 @@ TEST(QtMessageBox, ABoxWhoseWordsFitIsQtsOwnToThePixel) {
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->height(), label->fontMetrics().height());
+}
+
+// A text taller than the screen even at the screen's width scrolls in a box no taller than the
+// screen, its button on it.
+TEST(QtMessageBox, ATextTallerThanTheScreenScrollsInABoxOnIt) {
+    std::string lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += "Line " + std::to_string(i) + ".\r\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a path of 3779 characters", kSuccess + LongFolders(3779 - kSuccess.size() - 1, 30)},
+        {"40 short lines", lines},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QMessageBox> box(MakeMessageBox(text, "Information", Icon::Information, Buttons::Ok));
+        ShowSettled(*box);
+        EXPECT_TRUE(screen.contains(box->frameGeometry()))
+            << box->frameGeometry().width() << " x " << box->frameGeometry().height();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(box->geometry().contains(okOnScreen));
+        EXPECT_TRUE(screen.contains(okOnScreen));
+        auto* edit = box->findChild<QTextEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->toPlainText(), ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // Every line can be scrolled to, none is cut at the right.
+        QScrollBar* scroll = edit->verticalScrollBar();
+        EXPECT_TRUE(scroll->isVisible());
+        EXPECT_GE(scroll->maximum() + edit->viewport()->height(),
+                  static_cast<int>(std::ceil(edit->document()->size().height())));
+        EXPECT_LE(std::ceil(edit->document()->idealWidth()), edit->viewport()->width());
+    }
+}
+
+// A box fitted before the system has framed it (here shown without a frame first) is fitted
+// and placed again once its frame is known, with the frame on the screen.
+TEST(QtMessageBox, ATallBoxFitsAgainOnceItsFrameIsKnown) {
+    std::unique_ptr<QMessageBox> box(
+        MakeMessageBox(kSuccess + LongFolders(3700, 30), "Information", Icon::Information, Buttons::Ok));
+    box->setWindowFlag(Qt::FramelessWindowHint);
+    ShowSettled(*box);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(box->frameGeometry(), box->geometry());
+    ASSERT_EQ(box->frameGeometry(), screen);
+    // Hidden and shown again in a framed window.
+    box->setWindowFlag(Qt::FramelessWindowHint, false);
+    box->windowHandle()->destroy();
+    ShowSettled(*box);
+    ASSERT_NE(box->frameGeometry(), box->geometry());
+    EXPECT_EQ(box->frameGeometry(), screen);
 }

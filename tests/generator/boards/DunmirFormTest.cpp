@@ -255,21 +255,52 @@ TEST_F(DunmirForm, GenerateRefusesUnsafeNamesSaveTakesThem) {
     EXPECT_EQ(kit::CheckProjectName("my project-1"), "");
 }
 
-// Enter and the keypad's Enter press the button that has the focus, as Space does; the form
-// still has no default button.
-TEST_F(DunmirForm, EnterPressesTheFocusedButton) {
+// Enter and the keypad's Enter press the button that has the focus as Space does: down on the
+// key's press, clicked once on its release. The repeats of a held key never reach the Save As
+// dialog the click opens; with Ctrl, Alt or Shift the key passes the button by. The form still
+// has no default button.
+TEST_F(DunmirForm, AHeldEnterPressesTheFocusedButtonOnce) {
     Start();
     QPushButton* generate = Get<QPushButton>("ButtonGen");
+    const std::string project = dir.Folder() + "CodeGenerated/DUNMIR/DUNMIR/DUNMIR.qpf";
+    const auto send = [generate](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                 bool repeat) {
+        QKeyEvent event(type, key, modifiers, QString(), repeat);
+        QCoreApplication::sendEvent(generate, &event);
+        return event.isAccepted();
+    };
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
           std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        SCOPED_TRACE(key);
+        seam.ClearRecords();
+        seam.ForgetFileAnswers();
+        // The user declines the dialog; a dialog that a repeat reached would be accepted.
         seam.CancelFile();
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(generate, &press);
-        EXPECT_TRUE(press.isAccepted());
+        for (int i = 0; i < 3; ++i)
+            seam.AnswerFile(project);
+        EXPECT_TRUE(send(QEvent::KeyPress, key, modifiers, false));
+        EXPECT_TRUE(generate->isDown());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(send(QEvent::KeyRelease, key, modifiers, true));
+            EXPECT_TRUE(send(QEvent::KeyPress, key, modifiers, true));
+        }
+        EXPECT_TRUE(seam.FileDialogs().empty());
+        EXPECT_TRUE(send(QEvent::KeyRelease, key, modifiers, false));
+        EXPECT_FALSE(generate->isDown());
+        EXPECT_EQ(seam.FileDialogs().size(), 1u);
+        EXPECT_TRUE(seam.Boxes().empty());
     }
-    EXPECT_EQ(seam.FileDialogs().size(), 2u);
-    EXPECT_TRUE(seam.Boxes().empty());
+    EXPECT_FALSE(fs::exists(project));
+
+    seam.ClearRecords();
+    for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(held);
+        EXPECT_FALSE(send(QEvent::KeyPress, Qt::Key_Return, held, false));
+        EXPECT_FALSE(generate->isDown());
+        send(QEvent::KeyRelease, Qt::Key_Return, held, false);
+    }
+    EXPECT_TRUE(seam.FileDialogs().empty());
     EXPECT_FALSE(generate->isDefault());
     EXPECT_FALSE(generate->autoDefault());
 }
