@@ -1,7 +1,7 @@
 #include "JtagLink.h"
 
 #include "BoardProtocol.h"
-#include "NameReplyScanner.h"
+#include "FrameCheck.h"
 #include "TickClock.h"
 #include "platform/Platform.h"
 
@@ -42,6 +42,7 @@ bool CJtagLink::Open() {
 bool CJtagLink::Close() {
     // A new connection starts in step.
     m_bOutOfStep = false;
+    m_bNameAsked = false;
     return CJtagAtlantic::Close();
 }
 
@@ -50,17 +51,11 @@ bool CJtagLink::IsOpen() const {
 }
 
 uint8_t CJtagLink::Checksum(const uint8_t* bytes, std::size_t n) {
-    uint32_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        sum += bytes[i];
-    return static_cast<uint8_t>(sum);
+    return FrameChecksum(bytes, n);
 }
 
 bool CJtagLink::VerifyFrame(const uint8_t* frame, std::size_t length) {
-    if (length < FRAME_OVERHEAD)
-        return false;
-    return frame[0] == FRAME_HEAD && frame[length - 1] == FRAME_TAIL &&
-           frame[length - 2] == Checksum(frame + 1, length - 3);
+    return IsWholeFrame(frame, length);
 }
 
 void CJtagLink::Drain() {
@@ -93,19 +88,24 @@ bool CJtagLink::SendFrame(uint8_t command, const uint8_t* payload, uint16_t payl
 }
 
 bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
-    if (!SendFrame(CMD_GET_BOARD_NAME, nullptr, 0)) {
-        platform::Beep();
-        return false;
+    // One question at a time: until its answer has come nothing else is sent, so that answer
+    // is the last thing the board sends and all before it belongs to earlier requests, however
+    // late. A second question would leave an answer behind the first, to be taken for the
+    // head of the next request's reply.
+    if (!m_bNameAsked) {
+        if (!SendFrame(CMD_GET_BOARD_NAME, nullptr, 0)) {
+            platform::Beep();
+            return false;
+        }
+        m_bNameAsked = true;
+        m_NameScanner = CNameReplyScanner();
     }
-    // However late an earlier reply comes, it comes before this answer. No other request has
-    // the name's command code, so an answer that comes after the wait gave up is never taken
-    // for another request's reply.
-    CNameReplyScanner scanner;
     std::vector<uint8_t> chunk(LONGEST_REPLY);
     const uint32_t start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         int got = Poll(chunk.data(), static_cast<uint32_t>(chunk.size()));
-        if (got > 0 && scanner.Take(chunk.data(), static_cast<std::size_t>(got))) {
+        if (got > 0 && m_NameScanner.Take(chunk.data(), static_cast<std::size_t>(got))) {
+            m_bNameAsked = false;
             m_bOutOfStep = false;
             return true;
         }

@@ -3,6 +3,7 @@
 // binding, and the framing of the command protocol (one request frame, one reply frame).
 
 #include "JtagAtlantic.h"
+#include "NameReplyScanner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,8 @@ public:
     // One exchange: on success the reply payload (exactly replyLength bytes, status first)
     // is in reply. Beeps on a short write and on an incomplete or corrupt reply body. After
     // an exchange that failed because of its reply, the next one first asks the board's name
-    // and takes all that comes until its answer; without that answer in time it fails unsent.
+    // (unless a question is still unanswered) and takes all that comes until its answer;
+    // without that answer in time it fails unsent.
     bool Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, const uint8_t* payload,
                   uint16_t payloadLength, uint32_t timeoutMs);
     // Throws away whatever the board sent that nobody read.
@@ -41,4 +43,7 @@ private:
 
     // The reply of a failed exchange, or its rest, may still come.
     bool m_bOutOfStep = false;
+    // A name question whose answer has not come yet, and what came since it was asked.
+    bool m_bNameAsked = false;
+    CNameReplyScanner m_NameScanner;
 };

@@ -1,7 +1,7 @@
 #include "NameReplyScanner.h"
 
 #include "BoardProtocol.h"
-#include "JtagLink.h"
+#include "FrameCheck.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ uint32_t PayloadLength(const uint8_t* head) {
 // A whole frame with a right checksum, code 0x00 and the name reply's length.
 bool IsNameReply(const uint8_t* frame) {
     return frame[1] == CMD_GET_BOARD_NAME && PayloadLength(frame) == NAME_REPLY_LENGTH &&
-           CJtagLink::VerifyFrame(frame, NAME_FRAME);
+           IsWholeFrame(frame, NAME_FRAME);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ bool CNameReplyScanner::Take(const uint8_t* bytes, std::size_t n) {
         }
         if (size - at < length + FRAME_OVERHEAD)
             break; // its rest is still to come
-        if (!CJtagLink::VerifyFrame(frame, length + FRAME_OVERHEAD)) {
+        if (!IsWholeFrame(frame, length + FRAME_OVERHEAD)) {
             ++at;
             continue;
         }

@@ -196,19 +196,21 @@ TEST_P(BrokenReply, IsNeverTakenForAnotherAndTheNextExchangesSucceed) {
         ASSERT_TRUE(link.Open());
         failedLast = false;
     }
-    // Until the board answers, a read asks its name alone; the read that gets the answer sends
-    // its request once.
+    // Until the board answers, a read asks its name, once, and waits for the answer; the read
+    // that gets the answer sends its request once.
+    bool asked = false;
     bool read = false;
     for (int tries = 0; tries < READ_TRIES && !read; ++tries) {
         byte = 0;
         read = link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1);
         EXPECT_EQ(byte, read ? image[KNOWN_ADDRESS] : 0);
         std::vector<std::string> expected;
-        if (failedLast)
+        if (failedLast && !asked)
             expected.push_back(NAME_QUESTION);
         if (read || !failedLast)
             expected.push_back(ReadRequest(KNOWN_ADDRESS, 1));
         EXPECT_EQ(Sent(), expected) << "read " << tries;
+        asked = failedLast && !read;
         failedLast = !read;
     }
     EXPECT_TRUE(read);
