@@ -1,10 +1,10 @@
 #include "JtagLink.h"
 
 #include "BoardProtocol.h"
+#include "FrameCheck.h"
 #include "TickClock.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -18,13 +18,9 @@ constexpr uint32_t LONGEST_REPLY = FRAME_OVERHEAD + 1 + MEM_READ_CHUNK;
 // of it, so that a broken reply of any length goes whole, while a line that never stops
 // talking still cannot hold the program.
 constexpr uint32_t DRAIN_LIMIT = 2 * LONGEST_REPLY;
-// How long the line must stay quiet after an exchange gave up waiting for its reply before
-// the next request goes out, counted from the give-up and from every byte that comes
-// meanwhile. Every command's head and every reply's rest wait this long (a longer head
-// time-out settles as long as itself), so a reply that comes up to twice its time-out after
-// its request begins to come before the settling ends: it is drained, never taken for a
-// later request's answer.
-constexpr uint32_t SETTLE_MS = LINK_TIMEOUT_MS;
+// The pause after a read call that brought nothing: short beside any reply's time, so that
+// a wait takes bytes almost as soon as they come without holding a core.
+constexpr uint32_t POLL_PAUSE_MS = 1;
 
 } // namespace
 
@@ -46,6 +42,7 @@ bool CJtagLink::Open() {
 bool CJtagLink::Close() {
     // A new connection starts in step.
     m_bOutOfStep = false;
+    m_bNameAsked = false;
     return CJtagAtlantic::Close();
 }
 
@@ -54,17 +51,11 @@ bool CJtagLink::IsOpen() const {
 }
 
 uint8_t CJtagLink::Checksum(const uint8_t* bytes, std::size_t n) {
-    uint32_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        sum += bytes[i];
-    return static_cast<uint8_t>(sum);
+    return FrameChecksum(bytes, n);
 }
 
 bool CJtagLink::VerifyFrame(const uint8_t* frame, std::size_t length) {
-    if (length < FRAME_OVERHEAD)
-        return false;
-    return frame[0] == FRAME_HEAD && frame[length - 1] == FRAME_TAIL &&
-           frame[length - 2] == Checksum(frame + 1, length - 3);
+    return IsWholeFrame(frame, length);
 }
 
 void CJtagLink::Drain() {
@@ -76,35 +67,57 @@ void CJtagLink::Drain() {
             return;
 }
 
-void CJtagLink::LoseStep(uint32_t settleMs) {
-    m_bOutOfStep = true;
-    m_GiveUpTick = GetTickCount();
-    m_SettleMs = settleMs;
+int CJtagLink::Poll(uint8_t* buffer, uint32_t size) {
+    int got = Read(buffer, size);
+    if (got <= 0)
+        IdleFor(POLL_PAUSE_MS);
+    return got;
 }
 
-void CJtagLink::Settle() {
-    m_bOutOfStep = false;
-    if (!IsOpen())
-        return;
-    uint8_t sink[64];
-    uint32_t quietSince = m_GiveUpTick;
-    const uint32_t start = GetTickCount();
-    // Polls like the reply waits. A line that never falls quiet ends it after twice the
-    // settling time: long enough for a late reply to come and the line to fall quiet after it.
-    for (;;) {
-        uint32_t now = GetTickCount();
-        if (now - quietSince > m_SettleMs || uint64_t{now - start} > 2ull * m_SettleMs)
-            return;
-        if (Read(sink, sizeof sink) > 0)
-            quietSince = now;
+bool CJtagLink::SendFrame(uint8_t command, const uint8_t* payload, uint16_t payloadLength) {
+    std::vector<uint8_t> request(payloadLength + FRAME_OVERHEAD);
+    request[0] = FRAME_HEAD;
+    request[1] = command;
+    request[2] = static_cast<uint8_t>(payloadLength);
+    request[3] = static_cast<uint8_t>(payloadLength >> 8);
+    if (payloadLength > 0)
+        std::memcpy(request.data() + FRAME_HEAD_SIZE, payload, payloadLength);
+    request[payloadLength + 4] = Checksum(request.data() + 1, payloadLength + 3u);
+    request[payloadLength + 5] = FRAME_TAIL;
+    return Write(request.data(), static_cast<uint32_t>(request.size())) == static_cast<int>(request.size());
+}
+
+bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
+    // One question at a time: until its answer has come nothing else is sent, so that answer
+    // is the last thing the board sends and all before it belongs to earlier requests, however
+    // late. A second question would leave an answer behind the first, to be taken for the
+    // head of the next request's reply.
+    if (!m_bNameAsked) {
+        if (!SendFrame(CMD_GET_BOARD_NAME, nullptr, 0)) {
+            platform::Beep();
+            return false;
+        }
+        m_bNameAsked = true;
+        m_NameScanner = CNameReplyScanner();
     }
+    std::vector<uint8_t> chunk(LONGEST_REPLY);
+    const uint32_t start = GetTickCount();
+    while (GetTickCount() - start <= timeoutMs) {
+        int got = Poll(chunk.data(), static_cast<uint32_t>(chunk.size()));
+        if (got > 0 && m_NameScanner.Take(chunk.data(), static_cast<std::size_t>(got))) {
+            m_bNameAsked = false;
+            m_bOutOfStep = false;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CJtagLink::ReadExact(uint8_t* buffer, uint32_t n, uint32_t timeoutMs) {
     uint32_t received = 0;
     uint32_t start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
-        int got = Read(buffer + received, n - received);
+        int got = Poll(buffer + received, n - received);
         if (got > 0)
             received += static_cast<uint32_t>(got);
         if (received >= n)
@@ -115,20 +128,11 @@ bool CJtagLink::ReadExact(uint8_t* buffer, uint32_t n, uint32_t timeoutMs) {
 
 bool CJtagLink::Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, const uint8_t* payload,
                          uint16_t payloadLength, uint32_t timeoutMs) {
-    if (m_bOutOfStep)
-        Settle();
+    if (m_bOutOfStep && !Resynchronise(timeoutMs))
+        return false;
     Drain();
 
-    std::vector<uint8_t> request(payloadLength + FRAME_OVERHEAD);
-    request[0] = FRAME_HEAD;
-    request[1] = command;
-    request[2] = static_cast<uint8_t>(payloadLength);
-    request[3] = static_cast<uint8_t>(payloadLength >> 8);
-    if (payloadLength > 0)
-        std::memcpy(request.data() + FRAME_HEAD_SIZE, payload, payloadLength);
-    request[payloadLength + 4] = Checksum(request.data() + 1, payloadLength + 3u);
-    request[payloadLength + 5] = FRAME_TAIL;
-    if (Write(request.data(), static_cast<uint32_t>(request.size())) != static_cast<int>(request.size())) {
+    if (!SendFrame(command, payload, payloadLength)) {
         platform::Beep();
         return false;
     }
@@ -137,26 +141,25 @@ bool CJtagLink::Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, 
     uint32_t received = 0;
     uint32_t start = GetTickCount();
     while (received < FRAME_HEAD_SIZE && GetTickCount() - start <= timeoutMs) {
-        int got = Read(frame.data() + received, FRAME_HEAD_SIZE - received);
+        int got = Poll(frame.data() + received, FRAME_HEAD_SIZE - received);
         if (got > 0)
             received += static_cast<uint32_t>(got);
     }
+    // From here on every failure leaves the link out of step: the reply, or what is left of
+    // it, may still be coming.
     if (received < FRAME_HEAD_SIZE || frame[0] != FRAME_HEAD || frame[1] != command) {
         Drain();
-        if (received < FRAME_HEAD_SIZE)
-            LoseStep(std::max(SETTLE_MS, timeoutMs));
+        m_bOutOfStep = true;
         return false;
     }
-    // The rest of a reply of another length goes with the next exchange's drain.
-    if ((frame[2] | frame[3] << 8) != replyLength)
-        return false;
-    if (!ReadExact(frame.data() + FRAME_HEAD_SIZE, replyLength + 2u, LINK_TIMEOUT_MS)) {
-        platform::Beep();
-        LoseStep(SETTLE_MS);
+    if ((frame[2] | frame[3] << 8) != replyLength) {
+        m_bOutOfStep = true;
         return false;
     }
-    if (!VerifyFrame(frame.data(), frame.size())) {
+    if (!ReadExact(frame.data() + FRAME_HEAD_SIZE, replyLength + 2u, LINK_TIMEOUT_MS) ||
+        !VerifyFrame(frame.data(), frame.size())) {
         platform::Beep();
+        m_bOutOfStep = true;
         return false;
     }
     std::memcpy(reply, frame.data() + FRAME_HEAD_SIZE, replyLength);

@@ -19,6 +19,9 @@ constexpr uint8_t VGA_SET_PATTERN = 2;
 constexpr uint8_t VGA_LAST_PATTERN = 8;
 constexpr uint32_t NAME_FIELD = 32;
 
+// A trickled reply comes in this many pieces.
+constexpr uint32_t TRICKLE_PIECES = 4;
+
 constexpr uint8_t OK = 0;
 constexpr uint8_t FAILED = 1;
 
@@ -223,6 +226,11 @@ void SimBoard::FinishReply() {
         out_.resize(replyStart_);
     if (uint32_t late = faults_.EveryLateAt(requests_); late > 0)
         Hold(replyStart_, late);
+    if (uint32_t step = faults_.TrickleAt(requests_); step > 0) {
+        const std::size_t sent = out_.size() - replyStart_;
+        for (uint32_t i = 1; i < TRICKLE_PIECES; ++i)
+            Hold(replyStart_ + sent * i / TRICKLE_PIECES, i * step);
+    }
     // Only the first reply to a request has its fault.
     fault_ = SimFaults::ReplyFault{};
     delayLeft_ = faults_.delayReads;

@@ -25,18 +25,21 @@ constexpr ReplyName REPLY_NAMES[] = {
     {"late-half", SimFaults::Reply::LateHalf},
     {"twice", SimFaults::Reply::Twice},
     {"every-late", SimFaults::Reply::EveryLate},
+    {"trickle", SimFaults::Reply::Trickle},
 };
 
-// The faults that last from their request on, apart from the one-reply faults.
-bool Lasting(SimFaults::Reply kind) {
-    return kind == SimFaults::Reply::Silent || kind == SimFaults::Reply::EveryLate;
+// The faults that last from their request on, and the trickle that joins a reply's own fault:
+// apart from the one-reply faults.
+bool ApartFromOneReply(SimFaults::Reply kind) {
+    return kind == SimFaults::Reply::Silent || kind == SimFaults::Reply::EveryLate ||
+           kind == SimFaults::Reply::Trickle;
 }
 
 } // namespace
 
 SimFaults::ReplyFault SimFaults::At(uint32_t n) const {
     for (const ReplyFault& fault : replies)
-        if (!Lasting(fault.kind) && fault.frame == n)
+        if (!ApartFromOneReply(fault.kind) && fault.frame == n)
             return fault;
     return ReplyFault{};
 }
@@ -54,6 +57,13 @@ uint32_t SimFaults::EveryLateAt(uint32_t n) const {
         if (fault.kind == Reply::EveryLate && n >= fault.frame)
             late = fault.value;
     return late;
+}
+
+uint32_t SimFaults::TrickleAt(uint32_t n) const {
+    for (const ReplyFault& fault : replies)
+        if (fault.kind == Reply::Trickle && fault.frame == n)
+            return fault.value;
+    return 0;
 }
 
 SimFaults SimFaults::Parse(const char* text) {

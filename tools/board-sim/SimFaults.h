@@ -21,6 +21,8 @@
 //   late-half=<t>   the reply's first half comes at once, its second half t ms after the request
 //   twice           the reply is sent twice
 //   every-late=<t>  this reply and every later one come t ms after their requests
+//   trickle=<t>     the reply comes in four pieces, the first at once and each next one t ms
+//                   after the one before; it may join another fault of the same reply
 // A late reply holds back the bytes behind it, as on any byte stream.
 // The stand-in programmer reads the same list for its own faults (pgm-...), ignored here.
 
@@ -42,7 +44,8 @@ struct SimFaults {
         Late,
         LateHalf,
         Twice,
-        EveryLate
+        EveryLate,
+        Trickle
     };
 
     // A fault of the reply to request `frame` (from 1); value: the status byte or the delay in ms.
@@ -64,6 +67,8 @@ struct SimFaults {
     bool SilentAt(uint32_t n) const;
     // How late every reply is by request n (0: on time).
     uint32_t EveryLateAt(uint32_t n) const;
+    // The time between the pieces of the reply to request n (0: it comes in one piece).
+    uint32_t TrickleAt(uint32_t n) const;
 
     static SimFaults Parse(const char* text);
 };

@@ -8,6 +8,37 @@ namespace {
 
 using JtagLink = SimBoardTest;
 
+// Time passes only while the link pauses between reads. A link that reads on and on without a
+// pause is noted as spinning, and then each reading lets a millisecond pass so that it ends.
+class PauseOnlyClock : public CTickClock {
+public:
+    PauseOnlyClock() : previous_(InstallTickClock(this)) {}
+    ~PauseOnlyClock() override { InstallTickClock(previous_); }
+    PauseOnlyClock(const PauseOnlyClock&) = delete;
+    PauseOnlyClock& operator=(const PauseOnlyClock&) = delete;
+
+    uint32_t Now() override {
+        if (++readingsSincePause_ > SPIN_READINGS) {
+            spun_ = true;
+            ++now_;
+        }
+        return now_;
+    }
+    void Idle(uint32_t ms) override {
+        now_ += ms;
+        readingsSincePause_ = 0;
+    }
+    uint32_t Peek() const { return now_; }
+    bool Spun() const { return spun_; }
+
+private:
+    static constexpr int SPIN_READINGS = 8;
+    CTickClock* previous_;
+    uint32_t now_ = 0;
+    int readingsSincePause_ = 0;
+    bool spun_ = false;
+};
+
 std::string Hex(const uint8_t* bytes, std::size_t n) {
     std::string out;
     for (std::size_t i = 0; i < n; ++i) {
@@ -132,8 +163,9 @@ TEST_F(JtagLink, WaitsForTheReplyHeadNoLongerThanTheTimeOut) {
         const char* fault;
         bool answered;
     };
-    // Every poll of the read call takes one tick of the test clock.
-    for (const Case& c : {Case{"delay=2900", true}, Case{"delay=3100", false}}) {
+    // Every poll of the read call that finds nothing takes two ticks of the test clock: the
+    // reading and the pause after it.
+    for (const Case& c : {Case{"delay=1400", true}, Case{"delay=1600", false}}) {
         seam.ClearRecords();
         ScopedEnv fault("BOARDSIM_FAULT", std::string(c.fault));
         CBoardLink link;
@@ -144,6 +176,30 @@ TEST_F(JtagLink, WaitsForTheReplyHeadNoLongerThanTheTimeOut) {
             << c.fault;
         EXPECT_EQ(seam.BeepCount(), 0) << c.fault;
     }
+}
+
+TEST_F(JtagLink, ABoardThatStoppedAnsweringHoldsEachPollOneTimeOutWithoutSpinning) {
+    ScopedEnv silent("BOARDSIM_FAULT", std::string("silent"));
+    CBoardLink link;
+    ASSERT_TRUE(link.Open());
+    PauseOnlyClock pausing;
+    // The first poll waits for its reply, each later one for the answer to the board's name,
+    // asked once.
+    for (int poll = 0; poll < 3; ++poll) {
+        const uint32_t start = pausing.Peek();
+        uint32_t keys = 0;
+        uint32_t switches = 0;
+        int16_t x = 0;
+        int16_t y = 0;
+        int16_t z = 0;
+        EXPECT_FALSE(poll == 1 ? link.GetGSensor(x, y, z) : link.GetKeySwitch(keys, switches)) << poll;
+        // The time-out and the pause in which it ran out.
+        EXPECT_GT(pausing.Peek() - start, LINK_TIMEOUT_MS) << poll;
+        EXPECT_LE(pausing.Peek() - start, LINK_TIMEOUT_MS + 2) << poll;
+    }
+    EXPECT_FALSE(pausing.Spun());
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"AA 06 00 00 06 55", "AA 00 00 00 00 55"}));
+    EXPECT_EQ(seam.BeepCount(), 0);
 }
 
 TEST_F(JtagLink, AClosedLinkFailsAtTheWriteWithABeep) {
