@@ -166,6 +166,10 @@ bool CLumastatPanel::IsOverButton(int x, int y) const {
     return m_pTopBar->IsOverButton(x, y) || m_pTabBar->IsOverButton(x, y);
 }
 
+bool CLumastatPanel::StartsDrag(int x, int y) const {
+    return !m_bTransferring && !IsOverButton(x, y);
+}
+
 void CLumastatPanel::Paint(CPanelCanvas& canvas) const {
     m_pTopBar->Paint(canvas);
     m_pTabBar->Paint(canvas);

@@ -45,6 +45,9 @@ public:
     void OnLButtonUp(int x, int y);
     // Over an enabled button of either bar: the hand cursor, and no dragging.
     bool IsOverButton(int x, int y) const;
+    // A press there drags the window by its body: outside every enabled button, and not
+    // while a page's transfer runs, whose progress box is up then.
+    bool StartsDrag(int x, int y) const;
 
     void Paint(CPanelCanvas& canvas) const;
     void DrawProgress(CPanelCanvas& canvas, int percent) const;

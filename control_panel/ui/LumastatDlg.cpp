@@ -269,7 +269,12 @@ void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
         m_panel.OnLButtonDown(p.x(), p.y());
         return;
     }
+    m_bBodyPress = true;
+    // The release may go to another window.
+    qApp->installEventFilter(this);
     // Anywhere else the frameless window is dragged by its body.
+    if (!m_panel.StartsDrag(p.x(), p.y()))
+        return;
     if (windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     m_bDragging = true;
@@ -277,8 +282,12 @@ void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CLumastatDlg::mouseMoveEvent(QMouseEvent* event) {
-    if (m_bDragging) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    // A release this window did not see has ended the press.
+    if (m_bBodyPress && !event->buttons().testFlag(Qt::LeftButton))
+        EndBodyPress();
+    if (m_bBodyPress) {
+        if (m_bDragging)
+            move(event->globalPosition().toPoint() - m_dragOffset);
         return;
     }
     QPoint p = event->position().toPoint();
@@ -289,8 +298,8 @@ void CLumastatDlg::mouseMoveEvent(QMouseEvent* event) {
 void CLumastatDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_bDragging) {
-        m_bDragging = false;
+    if (m_bBodyPress) {
+        EndBodyPress();
         return;
     }
     QPoint p = event->position().toPoint();
@@ -298,7 +307,22 @@ void CLumastatDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CLumastatDlg::leaveEvent(QEvent* event) {
-    if (!m_bDragging)
+    if (!m_bBodyPress)
         m_panel.OnMouseMove(CQtButtonOwner::OUTSIDE, CQtButtonOwner::OUTSIDE);
     QDialog::leaveEvent(event);
+}
+
+bool CLumastatDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Only while a press on the body lasts: a left release that another window got ends it.
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        EndBodyPress();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CLumastatDlg::EndBodyPress() {
+    m_bBodyPress = false;
+    m_bDragging = false;
+    qApp->removeEventFilter(this);
 }

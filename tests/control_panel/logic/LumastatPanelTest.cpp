@@ -275,6 +275,20 @@ TEST_F(Panel, TheTopBarClosesMinimisesAndOpensTheAboutBox) {
     EXPECT_FALSE(panel->IsOverButton(300, 20));
 }
 
+// A press on the body drags the window, one on an enabled button does not; while a page's
+// transfer runs none does, on the body or on a button it disabled.
+TEST_F(Panel, APressOnTheBodyDragsTheWindowExceptDuringATransfer) {
+    Start();
+    const BarButton& close = TOP_BAR[2];
+    EXPECT_TRUE(panel->StartsDrag(300, 20));
+    EXPECT_FALSE(panel->StartsDrag(close.x + 5, close.y + 5));
+    panel->EnableMainButtons(false);
+    EXPECT_FALSE(panel->StartsDrag(300, 20));
+    EXPECT_FALSE(panel->StartsDrag(close.x + 5, close.y + 5));
+    panel->EnableMainButtons(true);
+    EXPECT_TRUE(panel->StartsDrag(300, 20));
+}
+
 TEST_F(Panel, ACloseRequestDuringTheConnectSequenceWaitsForItsEnd) {
     SetState("configured", "0");
     Start();

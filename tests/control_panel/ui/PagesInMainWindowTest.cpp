@@ -1,11 +1,13 @@
 // The six pages in the main dialog after it connected to the simulated board: each tab
 // lends the link to its page; a picture of each for a person to look at. A transfer of the
-// Memory page in the main dialog: the program stays open while it runs, and what the
-// progress box covered is drawn again before the file is saved.
+// Memory page in the main dialog: the program stays open while it runs, a press on the
+// window drags nothing meanwhile, and what the progress box covered is drawn again before
+// the file is saved.
 #include "control_panel/PageFixture.h"
 #include "control_panel/QtEvents.h"
 
 #include "control_panel/logic/HexDigits.h"
+#include "control_panel/logic/TopBar.h"
 #include "control_panel/ui/DialogProgress.h"
 #include "control_panel/ui/LumastatDlg.h"
 #include "control_panel/ui/MemoryDialog.h"
@@ -95,6 +97,28 @@ TEST_F(TransferInMainWindow, EscAndCloseAreIgnoredWhileATransferRuns) {
 
     PressEscape();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A press on the body while a transfer runs drags nothing, then or after it, and its release
+// over a button enabled again meanwhile is no click on it.
+TEST_F(TransferInMainWindow, APressOnTheBodyDuringATransferDragsNothing) {
+    const QPoint before = dialog.pos();
+    const QPoint onClose(TOP_BAR[2].x + 5, TOP_BAR[2].y + 5);
+    bool pressed = false;
+    Dump([&] {
+        if (pressed)
+            return;
+        pressed = true;
+        SendMouse(&dialog, QEvent::MouseButtonPress, onClose);
+        SendMouse(&dialog, QEvent::MouseMove, onClose - QPoint(80, -110), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.pos(), before);
+    });
+    SendMouse(&dialog, QEvent::MouseMove, onClose - QPoint(40, -60), Qt::NoButton, Qt::LeftButton);
+    SendMouse(&dialog, QEvent::MouseButtonRelease, onClose, Qt::LeftButton, Qt::NoButton);
+    SendMouse(&dialog, QEvent::MouseMove, QPoint(100, 300), Qt::NoButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), before);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // Once the progress box is hidden, what it covered is drawn again, before the file is written.
