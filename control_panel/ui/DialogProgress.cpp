@@ -1,16 +1,19 @@
 #include "DialogProgress.h"
 
 #include "PageLayout.h"
+#include "control_panel/link/TickClock.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtPlatform.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -19,6 +22,8 @@ using platform::LayoutRow;
 using platform::Style;
 
 constexpr Style kFont{.font = "Microsoft Sans Serif", .fontPx = 11};
+// How long the box waits for the window manager to put it on the screen.
+constexpr uint32_t kMapWaitMs = 500;
 
 // Template 209; the bar is added in code, the form builder has no progress bars.
 constexpr LayoutRow kProgressLayout[] = {
@@ -62,6 +67,19 @@ void CDialogProgress::showEvent(QShowEvent* event) {
                                    platform::WindowFrame(*this), screen->availableGeometry()));
     }
     QDialog::showEvent(event);
+}
+
+void CDialogProgress::ShowDrawn() {
+    show();
+    // The window manager maps the box a moment after it is shown, and nothing of it is drawn
+    // before. Input waits for the transfer's own pumping, whose buttons it may be meant for.
+    const uint32_t start = GetTickCount();
+    while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
+           GetTickCount() - start < kMapWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        IdleFor(1);
+    }
+    repaint();
 }
 
 void CDialogProgress::SetPercentage(int percent) {

@@ -15,6 +15,11 @@ public:
     // wholly on the mouse's screen.
     explicit CDialogProgress(QWidget* parent);
 
+    // Shows the box and waits, a short while at most, until it is on the screen and drawn:
+    // the transfer's first exchange may hold the event loop for seconds, and the box would
+    // show as an empty frame until then.
+    void ShowDrawn();
+
     // "Finished Percentage: 40%" and the bar at 40.
     void SetPercentage(int percent) override;
     bool IsAborted() override { return m_bAborted; }

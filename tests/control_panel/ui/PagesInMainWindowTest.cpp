@@ -1,8 +1,8 @@
 // The six pages in the main dialog after it connected to the simulated board: each tab
 // lends the link to its page; a picture of each for a person to look at. A transfer of the
 // Memory page in the main dialog: the program stays open while it runs, a press on the
-// window drags nothing meanwhile, and what the progress box covered is drawn again before
-// the file is saved.
+// window drags nothing meanwhile, the box and the window are drawn before the first
+// exchange, and what the box covered is drawn again before the file is saved.
 #include "control_panel/PageFixture.h"
 #include "control_panel/QtEvents.h"
 
@@ -13,13 +13,17 @@
 #include "control_panel/ui/MemoryDialog.h"
 #include "platform/qt/FormBuilder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,44 @@ TEST_F(TransferInMainWindow, APressOnTheBodyDuringATransferDragsNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.pos(), before);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The box and the whole window under it are drawn before the board gets the transfer's first
+// request: that exchange may hold the event loop for seconds.
+TEST_F(TransferInMainWindow, TheBoxAndTheWindowAreDrawnBeforeTheFirstExchange) {
+    const std::size_t before = Requests().size();
+    // For each paint while the box is up: the box's or the whole window's, and whether the
+    // board had had a request of the transfer by then.
+    std::vector<std::pair<std::string, bool>> paints;
+    class PaintWatch : public QObject {
+    public:
+        explicit PaintWatch(std::function<void(QObject*, const QRegion&)> onPaint)
+            : onPaint_(std::move(onPaint)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                onPaint_(watched, static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+
+    private:
+        std::function<void(QObject*, const QRegion&)> onPaint_;
+    } watch([&](QObject* watched, const QRegion& drawn) {
+        const auto* box = memory->findChild<CDialogProgress*>();
+        if (box == nullptr || !box->isVisible())
+            return;
+        if (watched == box)
+            paints.emplace_back("box", Requests().size() > before);
+        else if (watched == &dialog && (QRegion(dialog.rect()) - drawn).isEmpty())
+            paints.emplace_back("window", Requests().size() > before);
+    });
+    qApp->installEventFilter(&watch);
+    Dump([] {});
+    qApp->removeEventFilter(&watch);
+    for (const char* drawn : {"box", "window"}) {
+        const bool beforeTheFirst = std::find(paints.begin(), paints.end(),
+                                              std::make_pair(std::string(drawn), false)) != paints.end();
+        EXPECT_TRUE(beforeTheFirst) << drawn;
+    }
 }
 
 // Once the progress box is hidden, what it covered is drawn again, before the file is written.
