@@ -98,6 +98,13 @@ void CLumastatPanel::OnConnect() {
 void CLumastatPanel::EnableMainButtons(bool enable) {
     EnableButtons(enable, TAB_ALL);
     m_bTransferring = !enable;
+    if (enable)
+        m_view.BringIntoView();
+}
+
+void CLumastatPanel::OnWindowStateChanged() {
+    if (m_bTransferring)
+        m_view.BringIntoView();
 }
 
 void CLumastatPanel::BeginBusy() {

@@ -1,6 +1,7 @@
 #include "DialogProgress.h"
 
 #include "PageLayout.h"
+#include "PutBackInView.h"
 #include "control_panel/link/TickClock.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
@@ -67,6 +68,12 @@ void CDialogProgress::showEvent(QShowEvent* event) {
                                    platform::WindowFrame(*this), screen->availableGeometry()));
     }
     QDialog::showEvent(event);
+}
+
+void CDialogProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        PutBackInView(*this);
 }
 
 void CDialogProgress::ShowDrawn() {

@@ -31,6 +31,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The box is up only while a transfer runs: a minimise or maximise by the window manager,
+    // whose hints some ignore, is undone at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool m_bAborted = false;

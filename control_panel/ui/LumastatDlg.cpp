@@ -6,6 +6,7 @@
 #include "LedDialog.h"
 #include "MemoryDialog.h"
 #include "PanelPictures.h"
+#include "PutBackInView.h"
 #include "SwitchDialog.h"
 #include "VgaDialog.h"
 #include "control_panel/logic/DialogUnits.h"
@@ -239,6 +240,10 @@ void CLumastatDlg::Minimize() {
     showMinimized();
 }
 
+void CLumastatDlg::BringIntoView() {
+    PutBackInView(*this);
+}
+
 void CLumastatDlg::RunAbout() {
     CAboutDialog about(this);
     about.exec();
@@ -247,6 +252,12 @@ void CLumastatDlg::RunAbout() {
 void CLumastatDlg::reject() {
     if (m_panel.CanClose())
         QDialog::reject();
+}
+
+void CLumastatDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_panel.OnWindowStateChanged();
 }
 
 void CLumastatDlg::paintEvent(QPaintEvent*) {

@@ -63,12 +63,14 @@ public:
     void PostConnect() override;
     void CloseWindow() override;
     void Minimize() override;
+    void BringIntoView() override;
     void RunAbout() override;
 
     // A close waits while the connect sequence or a page's transfer pumps messages.
     void reject() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,6 @@
 // The six pages in the main dialog after it connected to the simulated board: each tab
 // lends the link to its page; a picture of each for a person to look at. A transfer of the
-// Memory page in the main dialog: the program stays open while it runs, a press on the
+// Memory page in the main dialog: the program stays open and in view while it runs, a press on the
 // window drags nothing meanwhile, the box and the window are drawn before the first
 // exchange, and what the box covered is drawn again before the file is saved.
 #include "control_panel/PageFixture.h"
@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,52 @@ TEST_F(TransferInMainWindow, EscAndCloseAreIgnoredWhileATransferRuns) {
 
     PressEscape();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// While a transfer runs, a minimise or maximise that the window manager makes of the window, of
+// the progress box or of both (a minimised box takes its window with it under some) is undone
+// at once; after the transfer the window is in view. Outside a transfer a minimise stays.
+TEST_F(TransferInMainWindow, NoWindowManagerHidesATransfer) {
+    const QRect place = dialog.geometry();
+    struct Change {
+        const char* name;
+        bool window, box;
+        Qt::WindowState state;
+    };
+    const Change changes[] = {
+        {"window minimised", true, false, Qt::WindowMinimized},
+        {"window maximised", true, false, Qt::WindowMaximized},
+        {"box minimised", false, true, Qt::WindowMinimized},
+        {"box maximised", false, true, Qt::WindowMaximized},
+        {"box full screen", false, true, Qt::WindowFullScreen},
+        {"both minimised", true, true, Qt::WindowMinimized},
+    };
+    std::size_t step = 0;
+    Dump([&] {
+        if (step == std::size(changes))
+            return;
+        const Change& change = changes[step++];
+        SCOPED_TRACE(change.name);
+        auto* box = memory->findChild<CDialogProgress*>();
+        const QRect boxPlace = box->geometry();
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(box)})
+            if (window == &dialog ? change.window : change.box)
+                window->windowHandle()->setWindowStates(change.state);
+        QCoreApplication::processEvents();
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(box)}) {
+            EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+            EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState);
+            EXPECT_TRUE(window->isVisible());
+        }
+        EXPECT_EQ(dialog.geometry(), place);
+        EXPECT_EQ(box->geometry(), boxPlace);
+    });
+    EXPECT_EQ(step, std::size(changes));
+    EXPECT_EQ(dialog.windowState(), Qt::WindowNoState);
+
+    dialog.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isMinimized());
 }
 
 // A press on the body while a transfer runs drags nothing, then or after it, and its release
