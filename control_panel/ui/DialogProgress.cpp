@@ -1,20 +1,17 @@
 #include "DialogProgress.h"
 
 #include "PageLayout.h"
-#include "PutBackInView.h"
-#include "control_panel/link/TickClock.h"
+#include "WindowInView.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtPlatform.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -23,8 +20,6 @@ using platform::LayoutRow;
 using platform::Style;
 
 constexpr Style kFont{.font = "Microsoft Sans Serif", .fontPx = 11};
-// How long the box waits for the window manager to put it on the screen.
-constexpr uint32_t kMapWaitMs = 500;
 
 // Template 209; the bar is added in code, the form builder has no progress bars.
 constexpr LayoutRow kProgressLayout[] = {
@@ -78,15 +73,7 @@ void CDialogProgress::changeEvent(QEvent* event) {
 
 void CDialogProgress::ShowDrawn() {
     show();
-    // The window manager maps the box a moment after it is shown, and nothing of it is drawn
-    // before. Input waits for the transfer's own pumping, whose buttons it may be meant for.
-    const uint32_t start = GetTickCount();
-    while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
-           GetTickCount() - start < kMapWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        IdleFor(1);
-    }
-    repaint();
+    DrawOnScreen(*this);
 }
 
 void CDialogProgress::SetPercentage(int percent) {
