@@ -275,6 +275,8 @@ void CLumastatDlg::paintEvent(QPaintEvent*) {
 void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    // A press whose release never came (the window manager took it for its move) is over.
+    EndBodyPress();
     QPoint p = event->position().toPoint();
     if (m_panel.IsOverButton(p.x(), p.y())) {
         m_panel.OnLButtonDown(p.x(), p.y());

@@ -330,6 +330,19 @@ TEST_F(MainDialog, ADragEndsOnceTheButtonIsUpWhicheverWindowGotTheRelease) {
     }
 }
 
+// A press on the body whose release never came (the window manager takes it when it moves the
+// window) does not swallow the next click on a tab.
+TEST_F(MainDialog, APressWithoutAReleaseLeavesTheNextClickWhole) {
+    Start();
+    SendMouse(dialog.get(), QEvent::MouseButtonPress, QPoint(300, 100));
+    // No move between: nothing else told the window that the button had come up.
+    SendMouse(dialog.get(), QEvent::MouseButtonPress, Middle(TAB_BAR[4]));
+    SendMouse(dialog.get(), QEvent::MouseButtonRelease, Middle(TAB_BAR[4]), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(dialog->Dragging());
+    EXPECT_EQ(dialog->Panel().CurrentPage(), 4);
+    EXPECT_EQ(Spy(4)->link, &dialog->Link());
+}
+
 // A close asked while a page holds the main buttons disabled is refused, then and later; the
 // close button closes the window.
 TEST_F(MainDialog, ACloseWhileThePagesHoldTheButtonsIsRefusedTheCloseButtonCloses) {
