@@ -98,6 +98,13 @@ void CLumastatPanel::OnConnect() {
 void CLumastatPanel::EnableMainButtons(bool enable) {
     EnableButtons(enable, TAB_ALL);
     m_bTransferring = !enable;
+    if (enable)
+        m_view.BringIntoView();
+}
+
+void CLumastatPanel::OnWindowStateChanged() {
+    if (m_bTransferring)
+        m_view.BringIntoView();
 }
 
 void CLumastatPanel::BeginBusy() {
@@ -164,6 +171,10 @@ void CLumastatPanel::OnLButtonUp(int x, int y) {
 
 bool CLumastatPanel::IsOverButton(int x, int y) const {
     return m_pTopBar->IsOverButton(x, y) || m_pTabBar->IsOverButton(x, y);
+}
+
+bool CLumastatPanel::StartsDrag(int x, int y) const {
+    return !m_bTransferring && !IsOverButton(x, y);
 }
 
 void CLumastatPanel::Paint(CPanelCanvas& canvas) const {

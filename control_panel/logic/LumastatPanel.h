@@ -29,8 +29,12 @@ public:
     void EnableTab(int tab, bool enable);
     // The connect button: connects when the link is closed, disconnects when it is open.
     void OnConnect();
-    // For the pages: the top bar and all tabs, disabled while a page's transfer runs.
+    // For the pages: the top bar and all tabs, disabled while a page's transfer runs. At
+    // its end the window is in view.
     void EnableMainButtons(bool enable);
+    // The window manager minimised, maximised or restored the window: while a page's transfer
+    // runs it comes back into view at once, so that the transfer stays in sight.
+    void OnWindowStateChanged();
 
     // The connect sequence.
     bool ConnectBoard();
@@ -45,6 +49,9 @@ public:
     void OnLButtonUp(int x, int y);
     // Over an enabled button of either bar: the hand cursor, and no dragging.
     bool IsOverButton(int x, int y) const;
+    // A press there drags the window by its body: outside every enabled button, and not
+    // while a page's transfer runs, whose progress box is up then.
+    bool StartsDrag(int x, int y) const;
 
     void Paint(CPanelCanvas& canvas) const;
     void DrawProgress(CPanelCanvas& canvas, int percent) const;

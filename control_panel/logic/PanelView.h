@@ -36,6 +36,9 @@ public:
     // Asks the window to close; the request comes back through CanClose.
     virtual void CloseWindow() = 0;
     virtual void Minimize() = 0;
+    // Shows the window as it was, in view, where the window manager has minimised or
+    // maximised it or stretched it to the screen; otherwise does nothing.
+    virtual void BringIntoView() = 0;
     // The About dialog, modal.
     virtual void RunAbout() = 0;
 };

@@ -1,6 +1,7 @@
 #include "DialogProgress.h"
 
 #include "PageLayout.h"
+#include "WindowInView.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtPlatform.h"
@@ -62,6 +63,17 @@ void CDialogProgress::showEvent(QShowEvent* event) {
                                    platform::WindowFrame(*this), screen->availableGeometry()));
     }
     QDialog::showEvent(event);
+}
+
+void CDialogProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        PutBackInView(*this);
+}
+
+void CDialogProgress::ShowDrawn() {
+    show();
+    DrawOnScreen(*this);
 }
 
 void CDialogProgress::SetPercentage(int percent) {

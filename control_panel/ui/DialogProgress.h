@@ -15,6 +15,11 @@ public:
     // wholly on the mouse's screen.
     explicit CDialogProgress(QWidget* parent);
 
+    // Shows the box and waits, a short while at most, until it is on the screen and drawn:
+    // the transfer's first exchange may hold the event loop for seconds, and the box would
+    // show as an empty frame until then.
+    void ShowDrawn();
+
     // "Finished Percentage: 40%" and the bar at 40.
     void SetPercentage(int percent) override;
     bool IsAborted() override { return m_bAborted; }
@@ -26,6 +31,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The box is up only while a transfer runs: a minimise or maximise by the window manager,
+    // whose hints some ignore, is undone at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool m_bAborted = false;

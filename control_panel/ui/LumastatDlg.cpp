@@ -8,6 +8,7 @@
 #include "PanelPictures.h"
 #include "SwitchDialog.h"
 #include "VgaDialog.h"
+#include "WindowInView.h"
 #include "control_panel/logic/DialogUnits.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QueuedCall.h"
@@ -239,6 +240,10 @@ void CLumastatDlg::Minimize() {
     showMinimized();
 }
 
+void CLumastatDlg::BringIntoView() {
+    PutBackInView(*this);
+}
+
 void CLumastatDlg::RunAbout() {
     CAboutDialog about(this);
     about.exec();
@@ -247,6 +252,12 @@ void CLumastatDlg::RunAbout() {
 void CLumastatDlg::reject() {
     if (m_panel.CanClose())
         QDialog::reject();
+}
+
+void CLumastatDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_panel.OnWindowStateChanged();
 }
 
 void CLumastatDlg::paintEvent(QPaintEvent*) {
@@ -264,12 +275,19 @@ void CLumastatDlg::paintEvent(QPaintEvent*) {
 void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    // A press whose release never came (the window manager took it for its move) is over.
+    EndBodyPress();
     QPoint p = event->position().toPoint();
     if (m_panel.IsOverButton(p.x(), p.y())) {
         m_panel.OnLButtonDown(p.x(), p.y());
         return;
     }
+    m_bBodyPress = true;
+    // The release may go to another window.
+    qApp->installEventFilter(this);
     // Anywhere else the frameless window is dragged by its body.
+    if (!m_panel.StartsDrag(p.x(), p.y()))
+        return;
     if (windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     m_bDragging = true;
@@ -277,8 +295,12 @@ void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CLumastatDlg::mouseMoveEvent(QMouseEvent* event) {
-    if (m_bDragging) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    // A release this window did not see has ended the press.
+    if (m_bBodyPress && !event->buttons().testFlag(Qt::LeftButton))
+        EndBodyPress();
+    if (m_bBodyPress) {
+        if (m_bDragging)
+            move(event->globalPosition().toPoint() - m_dragOffset);
         return;
     }
     QPoint p = event->position().toPoint();
@@ -289,8 +311,8 @@ void CLumastatDlg::mouseMoveEvent(QMouseEvent* event) {
 void CLumastatDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_bDragging) {
-        m_bDragging = false;
+    if (m_bBodyPress) {
+        EndBodyPress();
         return;
     }
     QPoint p = event->position().toPoint();
@@ -298,7 +320,22 @@ void CLumastatDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CLumastatDlg::leaveEvent(QEvent* event) {
-    if (!m_bDragging)
+    if (!m_bBodyPress)
         m_panel.OnMouseMove(CQtButtonOwner::OUTSIDE, CQtButtonOwner::OUTSIDE);
     QDialog::leaveEvent(event);
+}
+
+bool CLumastatDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Only while a press on the body lasts: a left release that another window got ends it.
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        EndBodyPress();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CLumastatDlg::EndBodyPress() {
+    m_bBodyPress = false;
+    m_bDragging = false;
+    qApp->removeEventFilter(this);
 }

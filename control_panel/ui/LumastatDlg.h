@@ -37,6 +37,8 @@ public:
     CAnimationBox* Animation() const { return m_pAnimation; }
     QLabel* Title() const { return m_pTitle; }
     bool ProgressTimerRunning() const { return m_progressTimer.isActive(); }
+    // The window follows the pointer.
+    bool Dragging() const { return m_bDragging; }
 
     // CMainDialogServices
     void EnableMainButtons(bool enable) override;
@@ -61,19 +63,24 @@ public:
     void PostConnect() override;
     void CloseWindow() override;
     void Minimize() override;
+    void BringIntoView() override;
     void RunAbout() override;
 
     // A close waits while the connect sequence or a page's transfer pumps messages.
     void reject() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void EndBodyPress();
+
     CBoardLink m_link;
     CQtButtonOwner m_owner;
     CLumastatPanel m_panel;
@@ -84,7 +91,9 @@ private:
     bool m_bWaitCursor = false;
     // The start-up connect waits for the window's first paint on the screen.
     bool m_bConnectAfterPaint = false;
-    // The window follows the pointer after a press outside every enabled button.
+    // The left button went down outside every enabled button and is not up yet: its release
+    // is no click. The window follows the pointer meanwhile, unless a transfer ran at the press.
+    bool m_bBodyPress = false;
     bool m_bDragging = false;
     QPoint m_dragOffset;
 };

@@ -301,7 +301,10 @@ bool CMemoryDialog::TransferMemory(TransferDirection direction, uint8_t memoryId
     bool result = false;
     {
         CDialogProgress progress(this);
-        progress.show();
+        // The box and the window under it are drawn before the first exchange: the file dialog
+        // has just closed over the window, and until that exchange ends nothing else draws them.
+        progress.ShowDrawn();
+        window()->repaint();
         if (m_pLink != nullptr)
             result = RunMemoryTransfer(*m_pLink, direction, memoryId, address, buffer, length, progress);
         progress.hide();

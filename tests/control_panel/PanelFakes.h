@@ -68,6 +68,7 @@ public:
     void StopAnimation() override { animationPlaying = false; }
     void ShowAnimation(bool show) override { animationVisible = show; }
     void InvalidateAll() override {}
+    void BringIntoView() override { log.push_back("into view"); }
     void SetWaitCursor(bool wait) override { waitCursor = wait; }
     int StartTimer(int id, uint32_t intervalMs) override {
         if (onStartTimer)

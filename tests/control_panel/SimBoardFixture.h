@@ -6,6 +6,7 @@
 #include "control_panel/link/TickClock.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "support/TempDir.h"
+#include "support/WorkingDirGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ protected:
     // The frames the board received so far, one per line.
     std::vector<std::string> Requests() const;
 
+    // Made first and undone last: the link moves the process into the test's folder.
+    testsupport::WorkingDirGuard workingDir;
     testsupport::TempDir temp;
     platform::testing::ScriptedPlatform seam;
     FakeTickClock clock;

@@ -275,6 +275,20 @@ TEST_F(Panel, TheTopBarClosesMinimisesAndOpensTheAboutBox) {
     EXPECT_FALSE(panel->IsOverButton(300, 20));
 }
 
+// A press on the body drags the window, one on an enabled button does not; while a page's
+// transfer runs none does, on the body or on a button it disabled.
+TEST_F(Panel, APressOnTheBodyDragsTheWindowExceptDuringATransfer) {
+    Start();
+    const BarButton& close = TOP_BAR[2];
+    EXPECT_TRUE(panel->StartsDrag(300, 20));
+    EXPECT_FALSE(panel->StartsDrag(close.x + 5, close.y + 5));
+    panel->EnableMainButtons(false);
+    EXPECT_FALSE(panel->StartsDrag(300, 20));
+    EXPECT_FALSE(panel->StartsDrag(close.x + 5, close.y + 5));
+    panel->EnableMainButtons(true);
+    EXPECT_TRUE(panel->StartsDrag(300, 20));
+}
+
 TEST_F(Panel, ACloseRequestDuringTheConnectSequenceWaitsForItsEnd) {
     SetState("configured", "0");
     Start();
@@ -305,8 +319,28 @@ TEST_F(Panel, APageThatDisablesTheMainButtonsRefusesACloseAndForgetsIt) {
     EXPECT_TRUE(view.log.empty());
     panel->EnableMainButtons(true);
     EXPECT_TRUE(panel->TabBar().Find(3)->m_bEnabled);
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(view.log, (std::vector<std::string>{"into view"}));
     EXPECT_TRUE(panel->CanClose());
+}
+
+// While a page's transfer runs, every change of the window's state by the window manager brings
+// it back into view; so does the transfer's end. Outside a transfer the window manager decides.
+TEST_F(Panel, ATransferKeepsTheWindowInViewAndEndsWithItInView) {
+    Start();
+    view.log.clear();
+    panel->OnWindowStateChanged();
+    EXPECT_TRUE(view.log.empty());
+    panel->EnableMainButtons(false);
+    EXPECT_TRUE(view.log.empty());
+    panel->OnWindowStateChanged();
+    panel->OnWindowStateChanged();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"into view", "into view"}));
+    view.log.clear();
+    panel->EnableMainButtons(true);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"into view"}));
+    view.log.clear();
+    panel->OnWindowStateChanged();
+    EXPECT_TRUE(view.log.empty());
 }
 
 TEST_F(Panel, PaintsTheBarsTheStatusAndTheMarkerOfTheShownPage) {

@@ -1,12 +1,15 @@
 // Where the progress window of a memory transfer opens: centred on the mouse, and wholly
-// on the mouse's screen, so that its Abort button can always be reached.
+// on the mouse's screen, so that its Abort button can always be reached; and that it stays
+// there, in view.
 #include "control_panel/ui/DialogProgress.h"
 #include "platform/testing/ScriptedPlatform.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,28 @@ TEST(ProgressBox, AsksForATitleBarOnly) {
     EXPECT_EQ(box.windowType(), Qt::Dialog);
     EXPECT_EQ(flags & ~Qt::WindowType_Mask,
               Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+}
+
+// Window managers read the box's size as fixed: its smallest and largest sizes are its size.
+// A minimise, maximise or full screen that one makes all the same is undone at once.
+TEST(ProgressBox, StaysInViewAtItsSizeWhateverTheWindowManagerDoes) {
+    platform::testing::ScriptedPlatform seam;
+    CDialogProgress box(nullptr);
+    box.show();
+    QCoreApplication::processEvents();
+    const QRect place = box.geometry();
+    ASSERT_NE(box.windowHandle(), nullptr);
+    EXPECT_EQ(box.windowHandle()->minimumSize(), place.size());
+    EXPECT_EQ(box.windowHandle()->maximumSize(), place.size());
+    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        SCOPED_TRACE(state);
+        box.windowHandle()->setWindowStates(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.windowState(), Qt::WindowNoState);
+        EXPECT_EQ(box.windowHandle()->windowStates(), Qt::WindowNoState);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.geometry(), place);
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -301,6 +302,45 @@ TEST_F(MainDialog, ThePressOutsideTheButtonsDragsTheWindow) {
     SendMouse(dialog.get(), QEvent::MouseButtonRelease, QPoint(320, 110), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(dialog->pos(), before + QPoint(20, 10));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A drag ends once the button is up, whether this window saw the release or not: a move
+// without the button, or a release that another window got, ends it.
+TEST_F(MainDialog, ADragEndsOnceTheButtonIsUpWhicheverWindowGotTheRelease) {
+    Start();
+    QWidget other;
+    other.show();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a move without the button",
+         [&] { SendMouse(dialog.get(), QEvent::MouseMove, QPoint(330, 120), Qt::NoButton, Qt::NoButton); }},
+        {"a release in another window",
+         [&] { SendMouse(&other, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton); }},
+    };
+    for (const auto& [ending, upWithoutRelease] : endings) {
+        SCOPED_TRACE(ending);
+        SendMouse(dialog.get(), QEvent::MouseButtonPress, QPoint(300, 100));
+        SendMouse(dialog.get(), QEvent::MouseMove, QPoint(320, 110), Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(dialog->Dragging());
+        upWithoutRelease();
+        EXPECT_FALSE(dialog->Dragging());
+        const QPoint stays = dialog->pos();
+        SendMouse(dialog.get(), QEvent::MouseMove, QPoint(360, 150), Qt::NoButton, Qt::NoButton);
+        SendMouse(dialog.get(), QEvent::MouseMove, QPoint(280, 260), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(dialog->pos(), stays);
+    }
+}
+
+// A press on the body whose release never came (the window manager takes it when it moves the
+// window) does not swallow the next click on a tab.
+TEST_F(MainDialog, APressWithoutAReleaseLeavesTheNextClickWhole) {
+    Start();
+    SendMouse(dialog.get(), QEvent::MouseButtonPress, QPoint(300, 100));
+    // No move between: nothing else told the window that the button had come up.
+    SendMouse(dialog.get(), QEvent::MouseButtonPress, Middle(TAB_BAR[4]));
+    SendMouse(dialog.get(), QEvent::MouseButtonRelease, Middle(TAB_BAR[4]), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(dialog->Dragging());
+    EXPECT_EQ(dialog->Panel().CurrentPage(), 4);
+    EXPECT_EQ(Spy(4)->link, &dialog->Link());
 }
 
 // A close asked while a page holds the main buttons disabled is refused, then and later; the

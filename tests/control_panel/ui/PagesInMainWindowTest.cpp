@@ -1,23 +1,30 @@
 // The six pages in the main dialog after it connected to the simulated board: each tab
 // lends the link to its page; a picture of each for a person to look at. A transfer of the
-// Memory page in the main dialog: the program stays open while it runs, and what the
-// progress box covered is drawn again before the file is saved.
+// Memory page in the main dialog: the program stays open and in view while it runs, a press on the
+// window drags nothing meanwhile, the box and the window are drawn before the first
+// exchange, and what the box covered is drawn again before the file is saved.
 #include "control_panel/PageFixture.h"
 #include "control_panel/QtEvents.h"
 
 #include "control_panel/logic/HexDigits.h"
+#include "control_panel/logic/TopBar.h"
 #include "control_panel/ui/DialogProgress.h"
 #include "control_panel/ui/LumastatDlg.h"
 #include "control_panel/ui/MemoryDialog.h"
 #include "platform/qt/FormBuilder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,6 +102,112 @@ TEST_F(TransferInMainWindow, EscAndCloseAreIgnoredWhileATransferRuns) {
 
     PressEscape();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// While a transfer runs, a minimise or maximise that the window manager makes of the window, of
+// the progress box or of both (a minimised box takes its window with it under some) is undone
+// at once; after the transfer the window is in view. Outside a transfer a minimise stays.
+TEST_F(TransferInMainWindow, NoWindowManagerHidesATransfer) {
+    const QRect place = dialog.geometry();
+    struct Change {
+        const char* name;
+        bool window, box;
+        Qt::WindowState state;
+    };
+    const Change changes[] = {
+        {"window minimised", true, false, Qt::WindowMinimized},
+        {"window maximised", true, false, Qt::WindowMaximized},
+        {"box minimised", false, true, Qt::WindowMinimized},
+        {"box maximised", false, true, Qt::WindowMaximized},
+        {"box full screen", false, true, Qt::WindowFullScreen},
+        {"both minimised", true, true, Qt::WindowMinimized},
+    };
+    std::size_t step = 0;
+    Dump([&] {
+        if (step == std::size(changes))
+            return;
+        const Change& change = changes[step++];
+        SCOPED_TRACE(change.name);
+        auto* box = memory->findChild<CDialogProgress*>();
+        const QRect boxPlace = box->geometry();
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(box)})
+            if (window == &dialog ? change.window : change.box)
+                window->windowHandle()->setWindowStates(change.state);
+        QCoreApplication::processEvents();
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(box)}) {
+            EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+            EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState);
+            EXPECT_TRUE(window->isVisible());
+        }
+        EXPECT_EQ(dialog.geometry(), place);
+        EXPECT_EQ(box->geometry(), boxPlace);
+    });
+    EXPECT_EQ(step, std::size(changes));
+    EXPECT_EQ(dialog.windowState(), Qt::WindowNoState);
+
+    dialog.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isMinimized());
+}
+
+// A press on the body while a transfer runs drags nothing, then or after it, and its release
+// over a button enabled again meanwhile is no click on it.
+TEST_F(TransferInMainWindow, APressOnTheBodyDuringATransferDragsNothing) {
+    const QPoint before = dialog.pos();
+    const QPoint onClose(TOP_BAR[2].x + 5, TOP_BAR[2].y + 5);
+    bool pressed = false;
+    Dump([&] {
+        if (pressed)
+            return;
+        pressed = true;
+        SendMouse(&dialog, QEvent::MouseButtonPress, onClose);
+        SendMouse(&dialog, QEvent::MouseMove, onClose - QPoint(80, -110), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.pos(), before);
+    });
+    SendMouse(&dialog, QEvent::MouseMove, onClose - QPoint(40, -60), Qt::NoButton, Qt::LeftButton);
+    SendMouse(&dialog, QEvent::MouseButtonRelease, onClose, Qt::LeftButton, Qt::NoButton);
+    SendMouse(&dialog, QEvent::MouseMove, QPoint(100, 300), Qt::NoButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), before);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// The box and the whole window under it are drawn before the board gets the transfer's first
+// request: that exchange may hold the event loop for seconds.
+TEST_F(TransferInMainWindow, TheBoxAndTheWindowAreDrawnBeforeTheFirstExchange) {
+    const std::size_t before = Requests().size();
+    // For each paint while the box is up: the box's or the whole window's, and whether the
+    // board had had a request of the transfer by then.
+    std::vector<std::pair<std::string, bool>> paints;
+    class PaintWatch : public QObject {
+    public:
+        explicit PaintWatch(std::function<void(QObject*, const QRegion&)> onPaint)
+            : onPaint_(std::move(onPaint)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                onPaint_(watched, static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+
+    private:
+        std::function<void(QObject*, const QRegion&)> onPaint_;
+    } watch([&](QObject* watched, const QRegion& drawn) {
+        const auto* box = memory->findChild<CDialogProgress*>();
+        if (box == nullptr || !box->isVisible())
+            return;
+        if (watched == box)
+            paints.emplace_back("box", Requests().size() > before);
+        else if (watched == &dialog && (QRegion(dialog.rect()) - drawn).isEmpty())
+            paints.emplace_back("window", Requests().size() > before);
+    });
+    qApp->installEventFilter(&watch);
+    Dump([] {});
+    qApp->removeEventFilter(&watch);
+    for (const char* drawn : {"box", "window"}) {
+        const bool beforeTheFirst = std::find(paints.begin(), paints.end(),
+                                              std::make_pair(std::string(drawn), false)) != paints.end();
+        EXPECT_TRUE(beforeTheFirst) << drawn;
+    }
 }
 
 // Once the progress box is hidden, what it covered is drawn again, before the file is written.

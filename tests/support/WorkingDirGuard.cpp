@@ -1,0 +1,12 @@
+#include "WorkingDirGuard.h"
+
+namespace testsupport {
+
+WorkingDirGuard::WorkingDirGuard() : folder_(std::filesystem::current_path()) {}
+
+WorkingDirGuard::~WorkingDirGuard() {
+    std::error_code ec;
+    std::filesystem::current_path(folder_, ec);
+}
+
+} // namespace testsupport
