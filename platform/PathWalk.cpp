@@ -85,24 +85,16 @@ bool PathWalk::Start(int& error) {
     Split(path_, names);
     for (std::string& name : names)
         steps_.push_back({std::move(name), false});
-    FileDescriptor start = OpenPath(AT_FDCWD, absolute ? "/" : ".", O_DIRECTORY);
-    struct stat st {};
-    if (!start.Valid() || ::fstat(start.Get(), &st) != 0) {
-        error = errno;
-        return false;
-    }
-    folder_ = std::move(start);
-    folderStat_ = st;
-    return true;
+    return MoveTo(OpenPath(AT_FDCWD, absolute ? "/" : ".", O_DIRECTORY), false, error);
 }
 
-bool PathWalk::Enter(FileDescriptor fd, int& error) {
+bool PathWalk::MoveTo(FileDescriptor fd, bool checked, int& error) {
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0) {
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
         error = errno;
         return false;
     }
-    if (!Trusted(st.st_uid, folderStat_)) {
+    if (checked && !Trusted(st.st_uid, folderStat_)) {
         error = EACCES;
         return false;
     }
@@ -131,30 +123,13 @@ bool PathWalk::Follow(int fd, int& error) {
     Split(text, names);
     for (auto name = names.rbegin(); name != names.rend(); ++name)
         steps_.push_front({*name, true});
-    if (text[0] == '/') {
-        FileDescriptor root = OpenPath(AT_FDCWD, "/", O_DIRECTORY);
-        struct stat st {};
-        if (!root.Valid() || ::fstat(root.Get(), &st) != 0) {
-            error = errno;
-            return false;
-        }
-        folder_ = std::move(root);
-        folderStat_ = st;
-    }
-    return true;
+    // An absolute link starts again from the root.
+    return text[0] != '/' || MoveTo(OpenPath(AT_FDCWD, "/", O_DIRECTORY), false, error);
 }
 
 bool PathWalk::Up(int& error) {
-    FileDescriptor up = OpenPath(folder_.Get(), "..", O_DIRECTORY);
-    struct stat st {};
-    if (!up.Valid() || ::fstat(up.Get(), &st) != 0) {
-        error = errno;
-        return false;
-    }
     // The way back up leads to a folder already passed, or above the working folder.
-    folder_ = std::move(up);
-    folderStat_ = st;
-    return true;
+    return MoveTo(OpenPath(folder_.Get(), "..", O_DIRECTORY), false, error);
 }
 
 bool PathWalk::ToFolder(int& error, std::vector<std::string>* made, bool lastOnly) {
@@ -230,7 +205,7 @@ bool PathWalk::Walk(bool toName, std::vector<std::string>* made, bool lastOnly, 
             error = last && made != nullptr ? EEXIST : ENOTDIR;
             return false;
         }
-        if (!Enter(std::move(fd), error))
+        if (!MoveTo(std::move(fd), true, error))
             return false;
     }
     // A link of the last name led to a folder ("/", ".").

@@ -55,8 +55,9 @@ private:
 
     bool Walk(bool toName, std::vector<std::string>* made, bool lastOnly, int& error);
     bool Start(int& error);
-    // Passes into the folder fd holds.
-    bool Enter(FileDescriptor fd, int& error);
+    // Makes the folder fd holds the one reached; with checked, only where the rule of shared
+    // folders lets the walk pass into it from the one reached so far.
+    bool MoveTo(FileDescriptor fd, bool checked, int& error);
     bool Make(const std::string& name, std::vector<std::string>& made, int& error);
     // Puts the steps a link names before the rest.
     bool Follow(int fd, int& error);

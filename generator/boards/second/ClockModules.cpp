@@ -15,7 +15,7 @@ bool ExportSet(const std::string& folder, ClockModuleSet set) {
 
 } // namespace
 
-std::vector<TModuleFile> ClockModuleFiles(std::initializer_list<ClockModuleSet> sets) {
+std::vector<TModuleFile> ClockModuleFiles(const std::vector<ClockModuleSet>& sets) {
     std::vector<TModuleFile> files;
     for (ClockModuleSet set : sets)
         for (const ClockModuleFileRow& row : kClockModuleFiles)
@@ -50,11 +50,10 @@ bool ExportCdcmAndSi570Modules(const std::string& folder, int32_t cdcm61004, int
 }
 
 std::vector<TModuleFile> CdcmAndSi570ModuleFiles(int32_t cdcm61004, int32_t si570) {
-    std::vector<TModuleFile> files;
+    std::vector<ClockModuleSet> sets;
     if (si570 != 0)
-        files = ClockModuleFiles({ClockModuleSet::Si570});
+        sets.push_back(ClockModuleSet::Si570);
     if (cdcm61004 != 0)
-        for (TModuleFile& file : ClockModuleFiles({ClockModuleSet::Cdcm61004}))
-            files.push_back(std::move(file));
-    return files;
+        sets.push_back(ClockModuleSet::Cdcm61004);
+    return ClockModuleFiles(sets);
 }

@@ -5,12 +5,11 @@
 #include "settings/ModuleFile.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 // The files of the sets, set after set.
-std::vector<TModuleFile> ClockModuleFiles(std::initializer_list<ClockModuleSet> sets);
+std::vector<TModuleFile> ClockModuleFiles(const std::vector<ClockModuleSet>& sets);
 // EXT_PLL_CTRL.v.
 bool ExportExtPllModule(const std::string& folder);
 // si570_controller.v and the I2C files it needs; it stops at the first that fails.

@@ -46,11 +46,10 @@ bool PallexText::ExportModules(const std::string& folder) const {
 }
 
 std::vector<TModuleFile> PallexText::ModuleFiles() const {
-    std::vector<TModuleFile> files;
+    std::vector<ClockModuleSet> sets;
     if (!BothDisabled(m_Record))
-        files = ClockModuleFiles({ClockModuleSet::ExtPll});
+        sets.push_back(ClockModuleSet::ExtPll);
     if (m_Record.I32(PALLEX_CONFIG::nSi570Freq) != 0)
-        for (TModuleFile& file : ClockModuleFiles({ClockModuleSet::Si570}))
-            files.push_back(std::move(file));
-    return files;
+        sets.push_back(ClockModuleSet::Si570);
+    return ClockModuleFiles(sets);
 }
