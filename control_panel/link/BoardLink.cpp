@@ -28,7 +28,7 @@ int16_t GetI16(const uint8_t* at) {
 void EmptyHandler(CBoardLink*) {}
 
 bool CBoardLink::GetBoardName(std::string& name) {
-    uint8_t reply[1 + BOARD_NAME_FIELD];
+    uint8_t reply[NAME_REPLY_LENGTH];
     if (!Transact(CMD_GET_BOARD_NAME, reply, sizeof reply, nullptr, 0, LINK_TIMEOUT_MS) || reply[0] != 0)
         return false;
     // A field without a zero byte still gives at most its 32 characters.

@@ -3,61 +3,72 @@
 #include "BoardProtocol.h"
 #include "FrameCheck.h"
 
-namespace {
+#include <algorithm>
 
-// The longest payload of any reply the board sends: a whole memory-read chunk after its status.
-constexpr uint32_t LONGEST_PAYLOAD = 1 + MEM_READ_CHUNK;
-constexpr uint32_t NAME_REPLY_LENGTH = 1 + BOARD_NAME_FIELD;
-constexpr std::size_t NAME_FRAME = NAME_REPLY_LENGTH + FRAME_OVERHEAD;
-
-uint32_t PayloadLength(const uint8_t* head) {
-    return head[2] | head[3] << 8;
+void CNameReplyScanner::Start(uint64_t owed) {
+    *this = CNameReplyScanner();
+    m_OwedEnd = owed;
 }
 
-// A whole frame with a right checksum, code 0x00 and the name reply's length.
-bool IsNameReply(const uint8_t* frame) {
-    return frame[1] == CMD_GET_BOARD_NAME && PayloadLength(frame) == NAME_REPLY_LENGTH &&
-           IsWholeFrame(frame, NAME_FRAME);
+void CNameReplyScanner::Asked() {
+    m_AskedAt = m_Base + m_Pending.size();
 }
 
-} // namespace
-
-bool CNameReplyScanner::Take(const uint8_t* bytes, std::size_t n) {
+void CNameReplyScanner::Take(const uint8_t* bytes, std::size_t n) {
+    if (m_Answers > 0)
+        return;
     m_Pending.insert(m_Pending.end(), bytes, bytes + n);
-    const std::size_t size = m_Pending.size();
-    // Whole frames are stepped over as a unit, so that a name frame inside another reply's data
-    // is not taken for the reply; bytes that start no frame are passed one by one.
-    std::size_t at = 0;
-    bool found = false;
-    while (at < size) {
-        const uint8_t* frame = m_Pending.data() + at;
-        if (frame[0] != FRAME_HEAD) {
-            ++at;
-            continue;
-        }
-        if (size - at < FRAME_HEAD_SIZE)
+    Search();
+}
+
+CNameReplyScanner::Match CNameReplyScanner::NameAt(std::size_t at) const {
+    const std::size_t have = m_Pending.size() - std::min(at, m_Pending.size());
+    const uint8_t* frame = m_Pending.data() + at;
+    const std::size_t head = std::min<std::size_t>(have, FRAME_HEAD_SIZE);
+    if (!std::equal(frame, frame + head, NAME_REPLY_HEAD))
+        return Match::No;
+    if (have < NAME_FRAME_SIZE)
+        return Match::Partly;
+    return IsWholeFrame(frame, NAME_FRAME_SIZE) ? Match::Whole : Match::No;
+}
+
+void CNameReplyScanner::Search() {
+    m_Waiting = false;
+    for (;; ++m_From) {
+        const std::size_t at = static_cast<std::size_t>(m_From - m_Base);
+        const Match first = NameAt(at);
+        if (first == Match::Partly)
             break;
-        const uint32_t length = PayloadLength(frame);
-        if (length > LONGEST_PAYLOAD) {
-            ++at;
+        if (first == Match::No)
             continue;
+        if (m_From >= m_OwedEnd) {
+            m_Answers = 1;
+            return;
         }
-        if (size - at < length + FRAME_OVERHEAD)
-            break; // its rest is still to come
-        if (!IsWholeFrame(frame, length + FRAME_OVERHEAD)) {
-            ++at;
-            continue;
+        // Among the bytes a reply owed, it may be a copy inside that reply's data.
+        const Match second = NameAt(at + NAME_FRAME_SIZE);
+        if (second == Match::Whole) {
+            m_Answers = 2;
+            return;
         }
-        if (frame[1] == CMD_GET_BOARD_NAME && length == NAME_REPLY_LENGTH) {
-            found = true;
+        if (second == Match::Partly) {
+            m_Waiting = true;
             break;
         }
-        at += length + FRAME_OVERHEAD;
     }
-    m_Pending.erase(m_Pending.begin(), m_Pending.begin() + static_cast<std::ptrdiff_t>(at));
-    // What looked like the start of a longer frame may be the rest of a broken one: a name reply
-    // that ends what came is the reply all the same.
-    if (!found && m_Pending.size() >= NAME_FRAME)
-        found = IsNameReply(m_Pending.data() + m_Pending.size() - NAME_FRAME);
-    return found;
+    // Nothing before the search's position is looked at again.
+    const std::size_t passed = static_cast<std::size_t>(m_From - m_Base);
+    m_Pending.erase(m_Pending.begin(), m_Pending.begin() + static_cast<std::ptrdiff_t>(passed));
+    m_Base = m_From;
+}
+
+bool CNameReplyScanner::WantsQuestion() const {
+    return m_Waiting && m_AskedAt < m_From + NAME_FRAME_SIZE;
+}
+
+std::vector<uint8_t> CNameReplyScanner::Rest() const {
+    if (m_Answers == 0)
+        return {};
+    const std::size_t end = static_cast<std::size_t>(m_From - m_Base) + m_Answers * NAME_FRAME_SIZE;
+    return std::vector<uint8_t>(m_Pending.begin() + static_cast<std::ptrdiff_t>(end), m_Pending.end());
 }

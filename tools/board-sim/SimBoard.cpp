@@ -21,6 +21,8 @@ constexpr uint32_t NAME_FIELD = 32;
 
 // A trickled reply comes in this many pieces.
 constexpr uint32_t TRICKLE_PIECES = 4;
+// The byte a stray fault puts behind a reply: neither a frame's head nor its tail.
+constexpr uint8_t STRAY_BYTE = 0x3C;
 
 constexpr uint8_t OK = 0;
 constexpr uint8_t FAILED = 1;
@@ -75,13 +77,20 @@ void SimBoard::Disconnect() {
     delayLeft_ = 0;
     gates_.clear();
     requests_ = 0;
-    fault_ = SimFaults::ReplyFault{};
+    faultsNow_.clear();
+    silentFor_ = 0;
+    offFor_ = 0;
 }
 
 int SimBoard::Write(const uint8_t* data, uint32_t n) {
     if (faults_.shortWrite && n > 0) {
         faults_.shortWrite = false;
         return static_cast<int>(n - 1);
+    }
+    if (offFor_ > 0) {
+        if (SimNow() - offFrom_ < offFor_)
+            return static_cast<int>(n);
+        offFor_ = 0;
     }
     if (!configured_) {
         // Without its design the FPGA has nothing that listens; the programmer may have
@@ -150,7 +159,12 @@ void SimBoard::TakeFrames() {
         Log(p, n + 6);
         // A corrupt request gets no answer.
         if (p[n + 5] == TAIL && p[n + 4] == Sum(p + 1, n + 3)) {
-            fault_ = faults_.At(++requests_);
+            faultsNow_ = faults_.At(++requests_);
+            if (const SimFaults::ReplyFault* silent = Fault(SimFaults::Reply::Silent);
+                silent && silent->value > 0) {
+                silentFrom_ = SimNow();
+                silentFor_ = silent->value;
+            }
             Handle(p[1], p + 4, n);
         }
         inPos_ += n + 6;
@@ -165,7 +179,7 @@ void SimBoard::TakeFrames() {
 }
 
 uint8_t* SimBoard::BeginReply(uint8_t code, uint32_t n) {
-    if (fault_.kind == SimFaults::Reply::WrongLength)
+    if (Fault(SimFaults::Reply::WrongLength))
         ++n;
     replyStart_ = out_.size();
     out_.resize(replyStart_ + n + 6, 0);
@@ -177,9 +191,16 @@ uint8_t* SimBoard::BeginReply(uint8_t code, uint32_t n) {
     return frame + 4;
 }
 
+const SimFaults::ReplyFault* SimBoard::Fault(SimFaults::Reply kind) const {
+    for (const SimFaults::ReplyFault& fault : faultsNow_)
+        if (fault.kind == kind)
+            return &fault;
+    return nullptr;
+}
+
 void SimBoard::FinishReply() {
     using Reply = SimFaults::Reply;
-    if (fault_.kind == Reply::ShortLength) {
+    if (Fault(Reply::ShortLength)) {
         // The payload's last byte goes; checksum and tail follow one byte sooner.
         out_.pop_back();
         uint32_t n = static_cast<uint32_t>(out_.size() - replyStart_ - 6);
@@ -187,52 +208,46 @@ void SimBoard::FinishReply() {
         out_[replyStart_ + 3] = static_cast<uint8_t>(n >> 8);
     }
     uint8_t* frame = out_.data() + replyStart_;
-    std::size_t length = out_.size() - replyStart_;
-    if (fault_.kind == Reply::Status)
-        frame[4] = static_cast<uint8_t>(fault_.value);
+    const std::size_t length = out_.size() - replyStart_;
+    if (const SimFaults::ReplyFault* status = Fault(Reply::Status))
+        frame[4] = static_cast<uint8_t>(status->value);
     frame[length - 2] = Sum(frame + 1, length - 3);
     frame[length - 1] = TAIL;
-    switch (fault_.kind) {
-    case Reply::WrongHead:
+    if (Fault(Reply::WrongHead))
         frame[0] = 0xAB;
-        break;
-    case Reply::WrongCode:
+    if (Fault(Reply::WrongCode))
         frame[1] = static_cast<uint8_t>(frame[1] + 1);
-        break;
-    case Reply::BadChecksum:
+    if (Fault(Reply::BadChecksum))
         frame[length - 2] ^= 0xFF;
-        break;
-    case Reply::Lost:
+    if (Fault(Reply::Lost))
         out_.resize(replyStart_);
-        break;
-    case Reply::Cut:
+    else if (Fault(Reply::Cut))
         out_.resize(replyStart_ + 4);
-        break;
-    case Reply::Twice: {
+    if (Fault(Reply::Twice)) {
         std::vector<uint8_t> copy(out_.begin() + static_cast<std::ptrdiff_t>(replyStart_), out_.end());
         out_.insert(out_.end(), copy.begin(), copy.end());
-        break;
     }
-    case Reply::Late:
-        Hold(replyStart_, fault_.value);
-        break;
-    case Reply::LateHalf:
-        Hold(replyStart_ + length / 2, fault_.value);
-        break;
-    default:
-        break;
-    }
-    if (faults_.SilentAt(requests_))
+    if (Fault(Reply::Stray))
+        out_.push_back(STRAY_BYTE);
+    if (faults_.SilentAt(requests_) || (silentFor_ > 0 && SimNow() - silentFrom_ < silentFor_))
         out_.resize(replyStart_);
+    if (const SimFaults::ReplyFault* late = Fault(Reply::Late))
+        Hold(replyStart_, late->value);
+    if (const SimFaults::ReplyFault* late = Fault(Reply::LateHalf))
+        Hold(replyStart_ + length / 2, late->value);
     if (uint32_t late = faults_.EveryLateAt(requests_); late > 0)
         Hold(replyStart_, late);
-    if (uint32_t step = faults_.TrickleAt(requests_); step > 0) {
+    if (const SimFaults::ReplyFault* trickle = Fault(Reply::Trickle)) {
         const std::size_t sent = out_.size() - replyStart_;
         for (uint32_t i = 1; i < TRICKLE_PIECES; ++i)
-            Hold(replyStart_ + sent * i / TRICKLE_PIECES, i * step);
+            Hold(replyStart_ + sent * i / TRICKLE_PIECES, i * trickle->value);
     }
-    // Only the first reply to a request has its fault.
-    fault_ = SimFaults::ReplyFault{};
+    if (const SimFaults::ReplyFault* off = Fault(Reply::Unconfigured)) {
+        offFrom_ = SimNow();
+        offFor_ = off->value;
+    }
+    // Only the first reply to a request has its faults.
+    faultsNow_.clear();
     delayLeft_ = faults_.delayReads;
 }
 

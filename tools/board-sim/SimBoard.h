@@ -68,7 +68,15 @@ private:
     std::size_t replyStart_ = 0;
     uint32_t delayLeft_ = 0;
     std::vector<Gate> gates_;
-    // Requests answered on this connection, and the fault of the one being answered.
+    // The fault of the reply being made, null when it has none of that kind.
+    const SimFaults::ReplyFault* Fault(SimFaults::Reply kind) const;
+
+    // Requests heard on this connection, and the faults of the one being answered.
     uint32_t requests_ = 0;
-    SimFaults::ReplyFault fault_;
+    std::vector<SimFaults::ReplyFault> faultsNow_;
+    // A silence, and a time without the design, that last a while: since when, and how long.
+    uint32_t silentFrom_ = 0;
+    uint32_t silentFor_ = 0;
+    uint32_t offFrom_ = 0;
+    uint32_t offFor_ = 0;
 };

@@ -20,7 +20,9 @@ constexpr ReplyName REPLY_NAMES[] = {
     {"status", SimFaults::Reply::Status},
     {"lost", SimFaults::Reply::Lost},
     {"silent", SimFaults::Reply::Silent},
+    {"unconfigured", SimFaults::Reply::Unconfigured},
     {"cut", SimFaults::Reply::Cut},
+    {"stray", SimFaults::Reply::Stray},
     {"late", SimFaults::Reply::Late},
     {"late-half", SimFaults::Reply::LateHalf},
     {"twice", SimFaults::Reply::Twice},
@@ -28,25 +30,19 @@ constexpr ReplyName REPLY_NAMES[] = {
     {"trickle", SimFaults::Reply::Trickle},
 };
 
-// The faults that last from their request on, and the trickle that joins a reply's own fault:
-// apart from the one-reply faults.
-bool ApartFromOneReply(SimFaults::Reply kind) {
-    return kind == SimFaults::Reply::Silent || kind == SimFaults::Reply::EveryLate ||
-           kind == SimFaults::Reply::Trickle;
-}
-
 } // namespace
 
-SimFaults::ReplyFault SimFaults::At(uint32_t n) const {
+std::vector<SimFaults::ReplyFault> SimFaults::At(uint32_t n) const {
+    std::vector<ReplyFault> at;
     for (const ReplyFault& fault : replies)
-        if (!ApartFromOneReply(fault.kind) && fault.frame == n)
-            return fault;
-    return ReplyFault{};
+        if (fault.frame == n)
+            at.push_back(fault);
+    return at;
 }
 
 bool SimFaults::SilentAt(uint32_t n) const {
     for (const ReplyFault& fault : replies)
-        if (fault.kind == Reply::Silent && n >= fault.frame)
+        if (fault.kind == Reply::Silent && fault.value == 0 && n >= fault.frame)
             return true;
     return false;
 }
@@ -57,13 +53,6 @@ uint32_t SimFaults::EveryLateAt(uint32_t n) const {
         if (fault.kind == Reply::EveryLate && n >= fault.frame)
             late = fault.value;
     return late;
-}
-
-uint32_t SimFaults::TrickleAt(uint32_t n) const {
-    for (const ReplyFault& fault : replies)
-        if (fault.kind == Reply::Trickle && fault.frame == n)
-            return fault.value;
-    return 0;
 }
 
 SimFaults SimFaults::Parse(const char* text) {

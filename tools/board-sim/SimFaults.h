@@ -6,8 +6,8 @@
 //   pieces          replies are handed over one byte per read call
 //   delay=<n>       each reply can be read only after n read calls have found nothing
 // and faults of one reply. A reply fault hits the reply to request n of the connection
-// when "@<n>" follows it (counted from 1 over the requests the board answers), else the
-// first reply:
+// when "@<n>" follows it (counted from 1 over the requests the board hears), else the
+// first reply. Several faults may hit one reply:
 //   wrong-head      the reply starts with another byte than 0xAA
 //   wrong-code      the reply carries another command code
 //   wrong-length    the reply carries one payload byte more than the command's
@@ -16,13 +16,17 @@
 //   status=<n>      the reply's status byte is n
 //   lost            the reply is never sent
 //   silent          neither this reply nor any later one is sent
+//   silent=<t>      neither this reply nor any other to a request that comes within t ms is sent
+//   unconfigured=<t> after this reply the board is without its design for t ms: the requests
+//                   that come meanwhile are lost unheard
 //   cut             only the reply's 4-byte head is sent
+//   stray           one stray byte follows the reply
 //   late=<t>        the whole reply comes t ms after its request
 //   late-half=<t>   the reply's first half comes at once, its second half t ms after the request
 //   twice           the reply is sent twice
 //   every-late=<t>  this reply and every later one come t ms after their requests
 //   trickle=<t>     the reply comes in four pieces, the first at once and each next one t ms
-//                   after the one before; it may join another fault of the same reply
+//                   after the one before
 // A late reply holds back the bytes behind it, as on any byte stream.
 // The stand-in programmer reads the same list for its own faults (pgm-...), ignored here.
 
@@ -40,7 +44,9 @@ struct SimFaults {
         Status,
         Lost,
         Silent,
+        Unconfigured,
         Cut,
+        Stray,
         Late,
         LateHalf,
         Twice,
@@ -48,7 +54,7 @@ struct SimFaults {
         Trickle
     };
 
-    // A fault of the reply to request `frame` (from 1); value: the status byte or the delay in ms.
+    // A fault of the reply to request `frame` (from 1); value: the status byte or a time in ms.
     struct ReplyFault {
         Reply kind = Reply::None;
         uint32_t frame = 1;
@@ -61,14 +67,12 @@ struct SimFaults {
     uint32_t delayReads = 0;
     std::vector<ReplyFault> replies;
 
-    // The fault of the reply to request n alone, None when it has none.
-    ReplyFault At(uint32_t n) const;
-    // Whether the board has fallen silent by request n.
+    // The faults of the reply to request n.
+    std::vector<ReplyFault> At(uint32_t n) const;
+    // Whether the board has fallen silent for good by request n.
     bool SilentAt(uint32_t n) const;
     // How late every reply is by request n (0: on time).
     uint32_t EveryLateAt(uint32_t n) const;
-    // The time between the pieces of the reply to request n (0: it comes in one piece).
-    uint32_t TrickleAt(uint32_t n) const;
 
     static SimFaults Parse(const char* text);
 };

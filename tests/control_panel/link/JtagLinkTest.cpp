@@ -184,7 +184,7 @@ TEST_F(JtagLink, ABoardThatStoppedAnsweringHoldsEachPollOneTimeOutWithoutSpinnin
     ASSERT_TRUE(link.Open());
     PauseOnlyClock pausing;
     // The first poll waits for its reply, each later one for the answer to the board's name,
-    // asked once.
+    // which each asks anew.
     for (int poll = 0; poll < 3; ++poll) {
         const uint32_t start = pausing.Peek();
         uint32_t keys = 0;
@@ -198,7 +198,8 @@ TEST_F(JtagLink, ABoardThatStoppedAnsweringHoldsEachPollOneTimeOutWithoutSpinnin
         EXPECT_LE(pausing.Peek() - start, LINK_TIMEOUT_MS + 2) << poll;
     }
     EXPECT_FALSE(pausing.Spun());
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"AA 06 00 00 06 55", "AA 00 00 00 00 55"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"AA 06 00 00 06 55", "AA 00 00 00 00 55", "AA 00 00 00 00 55"}));
     EXPECT_EQ(seam.BeepCount(), 0);
 }
 

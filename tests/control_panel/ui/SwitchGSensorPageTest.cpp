@@ -1,6 +1,7 @@
 // The switches and accelerometer pages against the simulated board: their 200 ms polls
 // are driven by calling the timer's handler.
 #include "control_panel/PageFixture.h"
+#include "control_panel/SimBoardClock.h"
 
 #include "control_panel/ui/GSensorDialog.h"
 #include "control_panel/ui/SwitchDialog.h"
@@ -82,6 +83,33 @@ TEST_F(SwitchPage, AFailedPollChangesNoPictureAndPollingGoesOn) {
     page.OnTimer();
     EXPECT_FALSE(page.PollTimer().isActive());
     EXPECT_EQ(Requests().size(), 1u);
+}
+
+TEST_F(SwitchPage, AfterALateReplyAndALostAnswerToTheBoardsNameTheNextPollShowsTheSwitches) {
+    SimBoardClock boardClock(clock);
+    ASSERT_TRUE(boardClock.Installed());
+    // The second poll's reply twice its time-out late, the answer to the name question after
+    // it lost.
+    ScopedEnv failing("BOARDSIM_FAULT", std::string("late=6000@2,lost@3"));
+    SetState("switches", "0");
+    Connect();
+    CSwitchDialog page(services);
+    page.AttachLink(&link);
+    page.OnTimer();
+    SetState("switches", "3FF");
+    page.OnTimer();
+    page.OnTimer();
+    EXPECT_TRUE(SamePicture(PictureOf(page, "Sw0"), PanelBitmap(164)));
+    page.OnTimer();
+    EXPECT_TRUE(SamePicture(PictureOf(page, "Sw0"), PanelBitmap(163)));
+    EXPECT_TRUE(SamePicture(PictureOf(page, "Sw9"), PanelBitmap(163)));
+    EXPECT_TRUE(page.PollTimer().isActive());
+    // Three polls sent, each once; the name asked by each poll that found the link out of
+    // step, and once more to confirm the answer that came where the late reply was.
+    const std::vector<std::string> poll(1, "AA 06 00 00 06 55");
+    const std::string question = "AA 00 00 00 00 55";
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{poll[0], poll[0], question, question, question, poll[0]}));
 }
 
 TEST_F(SwitchPage, AttachedToAClosedLinkItDoesNotPoll) {
