@@ -70,6 +70,12 @@ bool DeclaresModule(std::string_view verilog, std::string_view name) {
     return false;
 }
 
+std::string FileClash(const std::string& name, const std::string& file) {
+    return platform::Format("The project cannot be named %s: its top-level Verilog file would "
+                            "replace the module file %s.",
+                            name.c_str(), file.c_str());
+}
+
 } // namespace
 
 bool TPinwright::WriteText(const std::string& path, const std::string& text) {
@@ -104,19 +110,23 @@ bool TPinwright::CheckProjectName(TMainBoard* board, const std::string& qpfPath)
         return true;
     const std::string name = platform::ExtractFileBaseName(qpfPath);
     const std::string folder = platform::ExtractFilePath(qpfPath);
+    const std::string top = platform::ChangeFileExt(qpfPath, ".v");
     for (const TModuleFile& file : text->ModuleFiles()) {
+        const std::string path = folder + file.path;
+        const std::optional<std::string> verilog = platform::Current().ReadResource(file.resource);
+        std::error_code ec;
+        // What clashes on every file system is named first. Then the top level is still the
+        // module file where the file system ignores letter case (FAT, exFAT, SMB, casefold
+        // folders), or where the user's link or hard link already makes them one file.
         std::string clash;
-        if (folder + file.path == platform::ChangeFileExt(qpfPath, ".v")) {
-            clash = platform::Format("The project cannot be named %s: its top-level Verilog file would "
-                                     "replace the module file %s.",
-                                     name.c_str(), file.path.c_str());
-        } else {
-            const std::optional<std::string> verilog = platform::Current().ReadResource(file.resource);
-            if (verilog && DeclaresModule(*verilog, name))
-                clash = platform::Format(
-                    "The project cannot be named %s: the module file %s holds a module of that name.",
-                    name.c_str(), file.path.c_str());
-        }
+        if (path == top)
+            clash = FileClash(name, file.path);
+        else if (verilog && DeclaresModule(*verilog, name))
+            clash = platform::Format(
+                "The project cannot be named %s: the module file %s holds a module of that name.",
+                name.c_str(), file.path.c_str());
+        else if (platform::EqualsNoCase(path, top) || std::filesystem::equivalent(path, top, ec))
+            clash = FileClash(name, file.path);
         if (!clash.empty()) {
             platform::ShowMessage(clash, "Error", platform::Icon::Error);
             return false;

@@ -28,9 +28,10 @@ public:
     bool CheckPinNames(TMainBoard* board);
     // Two pins at one FPGA location: refused the same way.
     bool CheckLocations(TMainBoard* board);
-    // A project named like a module file it holds, or like a module in one: its top level
-    // would replace that file, or the project would hold two modules of one name. Refused the
-    // same way, with a box naming the file.
+    // A project named like a module file it holds (ASCII letter case aside), whose top-level
+    // file is already a module file through a link, or named like a module in one (letter case
+    // kept): its top level would replace that file, or the project would hold two modules of
+    // one name. Refused the same way, with a box naming the file.
     bool CheckProjectName(TMainBoard* board, const std::string& qpfPath);
 
 private:
