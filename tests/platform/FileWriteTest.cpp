@@ -244,14 +244,15 @@ std::vector<Row> SharedStickyRows() {
     const uid_t me = testsupport::UnprivilegedUid();
     return {
         {"shared sticky folder, another user's link to the user's file", link("home/notes.txt", kAnotherUser),
-         EACCES, linkRefused("home/notes.txt.new"), true},
-        {"shared sticky folder, another user's dangling link", link("home/new-file", kAnotherUser), EACCES,
-         linkRefused("home/new-file"), true},
+         kOthersLink, linkRefused("home/notes.txt.new"), true},
+        {"shared sticky folder, another user's dangling link", link("home/new-file", kAnotherUser),
+         kOthersLink, linkRefused("home/new-file"), true},
         {"shared sticky folder, the user's own link", link("home/notes.txt", me), 0, linkFollowed, true},
         {"shared sticky folder, the folder owner's link", link("home/notes.txt", 0), 0, linkFollowed, true},
-        {"shared sticky folder, another user's file", file(01777, kAnotherUser), EACCES, untouched, true},
-        {"group-writable sticky folder, another user's file", file(01775, kAnotherUser), EACCES, untouched,
+        {"shared sticky folder, another user's file", file(01777, kAnotherUser), kOthersFile, untouched,
          true},
+        {"group-writable sticky folder, another user's file", file(01775, kAnotherUser), kOthersFile,
+         untouched, true},
         {"shared sticky folder, the user's own file", file(01777, me), 0, writtenBy(me), true},
         // No rename may replace it: written in place, it is still its owner's.
         {"shared sticky folder, the folder owner's file", file(01777, 0), 0, writtenBy(0), true, false, true},
@@ -330,17 +331,17 @@ std::vector<Row> OnTheWayRows() {
                ReadFile((f / "home/blink.qsf").string()) == kNew;
     };
     const auto refused = [](Row row) {
-        row.folderError = EACCES;
+        row.folderError = row.error;
         return row;
     };
     std::vector<Row> rows = {
         refused({"shared sticky folder, another user's link on the way", linkOnTheWay(0, kAnotherUser),
-                 EACCES, notesUntouched, true}),
+                 kOthersLink, notesUntouched, true}),
         {"shared sticky folder, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome, true},
         {"shared sticky folder, the folder owner's link on the way", linkOnTheWay(0, 0), 0, writtenInHome,
          true},
         refused({"shared sticky folder, another user's folder on the way", folderOnTheWay(0, kAnotherUser),
-                 EACCES, notesUntouched, true}),
+                 kOthersFolder, notesUntouched, true}),
         {"shared sticky folder, the user's own folder on the way", folderOnTheWay(0, me), 0,
          [](const fs::path& f, const std::string&) {
              return ReadFile((f / "home/notes.txt").string()) == kNew;
@@ -353,7 +354,7 @@ std::vector<Row> OnTheWayRows() {
              fs::create_symlink("out/blink.qsf", f / "mine.qsf");
              return Owned((f / "mine.qsf").string(), me);
          },
-         EACCES, notesUntouched, true},
+         kOthersLink, notesUntouched, true},
         // Inside a user namespace every unmapped user shows as the overflow user: a link of
         // that user in a folder of that user's is no one's the user may trust.
         {"folder of the overflow user, that user's link",
@@ -363,9 +364,9 @@ std::vector<Row> OnTheWayRows() {
              fs::create_symlink("home/notes.txt", f / "blink.qsf");
              return Owned((f / "blink.qsf").string(), overflow);
          },
-         EACCES, notesUntouched, true},
+         kOthersLink, notesUntouched, true},
         refused({"folder of the overflow user, that user's folder on the way",
-                 folderOnTheWay(overflow, overflow), EACCES, notesUntouched, true}),
+                 folderOnTheWay(overflow, overflow), kOthersFolder, notesUntouched, true}),
         {"folder swapped for a link after the walk",
          [](const fs::path& f) {
              fs::create_directory(f / "project");
@@ -385,11 +386,11 @@ std::vector<Row> OnTheWayRows() {
     // As a rootless container sees a shared folder of root's: root and another user both show
     // as the overflow user there, and neither's link is followed; the user's own still is.
     Row unmapped = refused({"user namespace, another user's link on the way", linkOnTheWay(0, kAnotherUser),
-                            EACCES, notesUntouched, true});
+                            kOthersLink, notesUntouched, true});
     unmapped.userNamespace = true;
     rows.push_back(unmapped);
     Row unmappedRoot = refused({"user namespace, the folder owner's link on the way", linkOnTheWay(0, 0),
-                                EACCES, notesUntouched, true});
+                                kOthersLink, notesUntouched, true});
     unmappedRoot.userNamespace = true;
     rows.push_back(unmappedRoot);
     Row mapped = {"user namespace, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome,
@@ -590,6 +591,10 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
 TEST(ReplaceFile, EachKindOfTargetIsWrittenOrRefusedAsCanReplaceFileSaid) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
+    // A relative path is walked from "/" through the working folder. From a user namespace,
+    // where root shows as the overflow user, this folder in the system's shared temporary
+    // folder is passed only as the user's own.
+    ::chown(dir.Path().c_str(), testsupport::UnprivilegedUid(), static_cast<gid_t>(-1));
     int number = 0;
     int checked = 0;
     for (const Row& row : Rows()) {
@@ -918,10 +923,10 @@ TEST(CreateFolders, MakesWhatIsMissingAndSaysWhatItMade) {
     };
     for (const Case& c : cases) {
         std::error_code ec;
-        std::vector<std::string> created;
+        MadeFolders created;
         EXPECT_EQ(CreateFolders(c.folder, ec, &created), c.result) << c.folder;
         EXPECT_EQ(ec, c.error) << c.folder;
-        EXPECT_EQ(created, c.created) << c.folder;
+        EXPECT_EQ(created.Paths(), c.created) << c.folder;
         EXPECT_EQ(fs::is_directory(c.folder), c.error == std::error_code()) << c.folder;
     }
 }
