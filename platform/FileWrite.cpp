@@ -3,6 +3,7 @@
 #include "PathWalk.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -244,6 +245,26 @@ bool Reserve(int fd, off_t length, off_t old, bool& reserved, int& error) {
     }
 }
 
+// Gives blocks to the holes before end by writing zeros into them: a hole reads as zeros, so
+// no byte changes, and the bytes written over it afterwards need no block the disk may lack.
+ReplaceResult FillHoles(int fd, off_t end, int& error) {
+    static const std::string zeros(64 << 10, '\0');
+    for (off_t at = ::lseek(fd, 0, SEEK_HOLE); at >= 0 && at < end; at = ::lseek(fd, at, SEEK_HOLE)) {
+        // No data after the hole: it runs to the end of the file.
+        const off_t data = ::lseek(fd, at, SEEK_DATA);
+        const off_t to = data < 0 ? end : std::min(data, end);
+        while (at < to) {
+            const auto n =
+                static_cast<std::size_t>(std::min<off_t>(to - at, static_cast<off_t>(zeros.size())));
+            const ReplaceResult r = WriteAt(fd, at, std::string_view(zeros).substr(0, n), error);
+            if (r != ReplaceResult::Ok)
+                return r;
+            at += static_cast<off_t>(n);
+        }
+    }
+    return ReplaceResult::Ok;
+}
+
 // Opens the file the plan examined to write it, not blocking: should a pipe have taken its
 // place, it is refused, not waited on. By its name, never through a link; what a link of /proc
 // led to, through the walk's own descriptor of it.
@@ -257,9 +278,9 @@ int OpenToWrite(const Plan& plan) {
 // A file no rename may replace is written itself: the one the plan examined, never a link or
 // another file that took its name since. Nothing changes unless the disk has room for the
 // whole new length and every block it needs is taken: reserved, or, where the file system
-// cannot reserve, written first past the old end (growing a file also takes blocks that
-// point to blocks), and cut back should that fail. Then the old part is overwritten and the
-// file cut to the new length.
+// cannot reserve, written first into the holes the new bytes cover and past the old end
+// (growing a file also takes blocks that point to blocks), and cut back should that fail.
+// Then the old part is overwritten and the file cut to the new length.
 ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) {
     FileDescriptor fd(OpenToWrite(plan));
     if (!fd.Valid()) {
@@ -280,9 +301,12 @@ ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) 
         bool reserved = false;
         if (!HasRoom(fd.Get(), length, error) || !Reserve(fd.Get(), length, old, reserved, error))
             return ReplaceResult::WriteFailed;
-        if (!reserved && length > old) {
-            const ReplaceResult r = WriteAt(fd.Get(), old, data.substr(static_cast<std::size_t>(old)), error);
-            head = data.substr(0, static_cast<std::size_t>(old));
+        if (!reserved) {
+            ReplaceResult r = FillHoles(fd.Get(), std::min(old, length), error);
+            if (r == ReplaceResult::Ok && length > old) {
+                r = WriteAt(fd.Get(), old, data.substr(static_cast<std::size_t>(old)), error);
+                head = data.substr(0, static_cast<std::size_t>(old));
+            }
             if (r != ReplaceResult::Ok) {
                 ::ftruncate(fd.Get(), old);
                 return r;

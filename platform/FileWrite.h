@@ -19,10 +19,10 @@
 // - A writable file that no rename may replace (its folder takes no new file, the folder
 //   owner's file in a sticky folder, a mount point) is written in place: only the very file
 //   examined, and only once the file system reports room for the whole new length and every
-//   block that length needs is reserved or already written past the old end, so a full disk
-//   fails before the first old byte changes. A
-//   link of /proc as the file's own name leads to a file with no folder beside it to take a
-//   temporary file: that file is written in place.
+//   block that length needs is reserved or already written (past the old end, and into the
+//   holes the new bytes cover), so a full disk fails before the first old byte changes. A link
+//   of /proc as the file's own name leads to a file with no folder beside it for a temporary
+//   file: that file is written in place.
 // - A link, live or dangling, is written through to the file it names; a target that is no
 //   regular file, or that may not be written (read-only, append-only, immutable), is refused
 //   untouched. CanReplaceFile gives the same answer before the bytes exist.

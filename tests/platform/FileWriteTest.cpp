@@ -532,6 +532,19 @@ std::vector<Row> Rows() {
          ELOOP, unchanged({"blink.qsf", "loop.lnk"})},
         {"missing folder", [](const fs::path& f) { return (f / "missing/blink.qsf").string(); }, ENOENT,
          unchanged({})},
+        // What a link of /proc leads to has no folder beside it for a temporary file: it is
+        // written in place.
+        {"a link of /proc to a file",
+         [](const fs::path& f) {
+             const std::string t = Made(f / "blink.qsf", kPrevious, 0666);
+             return "/proc/self/fd/" + std::to_string(::open(t.c_str(), O_PATH | O_CLOEXEC));
+         },
+         0,
+         [](const fs::path& f, const std::string&) {
+             return ReadFile((f / "blink.qsf").string()) == kNew &&
+                    FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+         },
+         false, false, true, [](const std::string& t) { ::close(std::stoi(t.substr(t.rfind('/') + 1))); }},
     };
     for (Row& row : SharedStickyRows())
         rows.push_back(std::move(row));
@@ -1016,49 +1029,68 @@ TEST(ReplaceFile, InPlaceOnACopyOnWriteFileSystemAFullDiskLeavesTheFileWhole) {
     EXPECT_TRUE(*ok);
 }
 
-// Growing a file in place on a file system that cannot reserve (ext2, ext3: files without
-// extents) takes the blocks that point to blocks too, which the free-space figure leaves out.
-// From a few blocks short of the data alone, one block more free at each level: the file stays
-// all old until the first level that takes it, which writes it all new.
-TEST(ReplaceFile, InPlaceAGrowingFileOnExt2AndExt3EndsAllOldOrAllNew) {
-    const std::string previous(100, 'A');
-    const std::string data = Bytes(300 << 10, 'n'); // 300 blocks of 1 KiB, 3 more that point to them
-    for (const char* type : {"ext2", "ext3"}) {
-        TempDir dir;
-        ::chmod(dir.Path().c_str(), 0755);
-        int levels = 0;
-        const std::optional<bool> ok =
-            testsupport::OnLoopFileSystem(type, 8, dir.Path(), [&](const fs::path& top) {
-                const fs::path folder = top / "project";
-                fs::create_directory(folder);
-                const std::string target = Made(folder / "DUNMIR.qsf", previous, 0666);
-                ::chmod(folder.c_str(), 0555);
-                FillTo(top, (300 - 4) << 10);
-                const std::string filler = (top / "filler").string();
-                for (; levels < 40; ++levels) {
-                    const std::optional<bool> as = testsupport::AsUnprivilegedUser([&] {
-                        int error = -1;
-                        const bool written = ReplaceFile(target, data, error) == ReplaceResult::Ok;
-                        const bool whole = written ? ReadFile(target) == data
-                                                   : error == ENOSPC && ReadFile(target) == previous;
-                        return whole && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
-                    });
-                    if (!as.value_or(false)) {
-                        std::fprintf(stderr, "%s: cut at level %d\n", type, levels);
-                        return false;
+// A write in place on a file system that cannot reserve (ext2, ext3: files without extents)
+// takes more blocks than its bytes: those that point to blocks, which the free-space figure
+// leaves out, past the old end and in the holes the new bytes cover. From a few blocks short
+// of the data alone, one block more free at each level: the file stays all old until the first
+// level that takes it, which writes it all new.
+TEST(ReplaceFile, InPlaceOnExt2AndExt3AFileEndsAllOldOrAllNew) {
+    struct Case {
+        const char* name;
+        std::string previous; // its first bytes, then a hole up to length
+        std::size_t length;
+        std::string data;
+    };
+    const Case cases[] = {
+        // 300 blocks of 1 KiB, 3 more that point to them.
+        {"a growing file", std::string(100, 'A'), 100, Bytes(300 << 10, 'n')},
+        {"data, then a hole", std::string(4 << 10, 'A'), 3 << 20, Bytes(3 << 20, 'n')},
+        {"all a hole", "", 300 << 10, Bytes(300 << 10, 'n')},
+    };
+    for (const auto& [name, first, length, data] : cases)
+        for (const char* type : {"ext2", "ext3"}) {
+            std::string previous = first;
+            previous.resize(length, '\0');
+            TempDir dir;
+            ::chmod(dir.Path().c_str(), 0755);
+            int levels = 0;
+            const std::optional<bool> ok =
+                testsupport::OnLoopFileSystem(type, 8, dir.Path(), [&](const fs::path& top) {
+                    const fs::path folder = top / "project";
+                    fs::create_directory(folder);
+                    const std::string target = (folder / "DUNMIR.qsf").string();
+                    ::chmod(folder.c_str(), 0555);
+                    FillTo(top, data.size() - (4 << 10) + first.size());
+                    const std::string filler = (top / "filler").string();
+                    for (; levels < 40; ++levels) {
+                        // Made anew at each level: a failed write may have left zeros in its holes.
+                        fs::remove(target);
+                        Made(folder / "DUNMIR.qsf", first, 0666);
+                        fs::resize_file(target, length);
+                        ::sync();
+                        const std::optional<bool> as = testsupport::AsUnprivilegedUser([&] {
+                            int error = -1;
+                            const bool written = ReplaceFile(target, data, error) == ReplaceResult::Ok;
+                            const bool whole = written ? ReadFile(target) == data
+                                                       : error == ENOSPC && ReadFile(target) == previous;
+                            return whole && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
+                        });
+                        if (!as.value_or(false)) {
+                            std::fprintf(stderr, "%s, %s: cut at level %d\n", name, type, levels);
+                            return false;
+                        }
+                        if (ReadFile(target) == data)
+                            return levels > 0;
+                        std::error_code ec;
+                        fs::resize_file(filler, fs::file_size(filler) - 1024, ec);
+                        ::sync();
                     }
-                    if (ReadFile(target) == data)
-                        return levels > 0;
-                    std::error_code ec;
-                    fs::resize_file(filler, fs::file_size(filler) - 1024, ec);
-                    ::sync();
-                }
-                return false;
-            });
-        if (!ok)
-            GTEST_SKIP() << "this machine cannot make and mount an " << type << " file system";
-        EXPECT_TRUE(*ok) << type << " after " << levels << " levels";
-    }
+                    return false;
+                });
+            if (!ok)
+                GTEST_SKIP() << "this machine cannot make and mount an " << type << " file system";
+            EXPECT_TRUE(*ok) << name << ", " << type << " after " << levels << " levels";
+        }
 }
 
 namespace {
