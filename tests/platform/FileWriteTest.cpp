@@ -589,7 +589,10 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
     const std::string parent = fs::path(target).parent_path().string();
     std::error_code made;
     CreateFolders(parent, made);
-    const bool walked = made.value() == row.folderError && FolderExists(parent) == (row.folderError == 0);
+    // A refusal's words are the writer's; as a std::error_code it is a "permission denied".
+    const bool walked = made.value() == row.folderError && FolderExists(parent) == (row.folderError == 0) &&
+                        (row.folderError == 0 || (made.message() == ReasonText(row.folderError) &&
+                                                  made == std::errc::permission_denied));
     if (!ok || !walked)
         std::fprintf(stderr, "%s: can %d (%s), written %d (%s), folder: %s\n", row.name.c_str(), can,
                      ReasonText(canError).c_str(), written, ReasonText(error).c_str(),
@@ -654,6 +657,9 @@ TEST(ReplaceFile, AReasonSaysWhatTheTargetIs) {
     EXPECT_EQ(ReasonText(kTargetIsDevice), "Is a device, not a regular file");
     EXPECT_EQ(ReasonText(kTargetIsSocket), "Is a socket, not a regular file");
     EXPECT_EQ(ReasonText(kTargetChanged), "Another file took its place before it was written");
+    EXPECT_EQ(ReasonText(kOthersLink), "Permission denied: another user's link in a shared folder");
+    EXPECT_EQ(ReasonText(kOthersFolder), "Permission denied: another user's folder in a shared folder");
+    EXPECT_EQ(ReasonText(kOthersFile), "Permission denied: another user's file in a shared folder");
     EXPECT_EQ(ReasonText(EISDIR), "Is a directory");
 }
 
