@@ -22,6 +22,9 @@ public:
 
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
+    // Closes it now: false, with errno set, where the close reports an error (a file system
+    // that writes late, as NFS does, may report a failed write only here).
+    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
     void Reset(int fd = -1) {
         if (fd_ >= 0)
             ::close(fd_);

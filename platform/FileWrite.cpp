@@ -3,6 +3,7 @@
 #include "PathWalk.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -89,7 +90,7 @@ bool PlanWrite(Plan& plan, int& error) {
         return false;
     }
     if (!PathWalk::Trusted(file.stx_uid, plan.walk.FolderStat())) {
-        error = EACCES;
+        error = kOthersFile;
         return false;
     }
     if (!MayWrite(plan.walk.ExaminedFile(), error))
@@ -97,9 +98,10 @@ bool PlanWrite(Plan& plan, int& error) {
     plan.mode = file.stx_mode & 0777;
     plan.device = makedev(file.stx_dev_major, file.stx_dev_minor);
     plan.inode = file.stx_ino;
+    // What a link of /proc led to has no folder beside it for a temporary file.
     int ignored = 0;
-    const bool renamed =
-        FolderTakesNewFile(folder, ignored) && RenameMayReplace(plan.walk.FolderStat(), file.stx_uid);
+    const bool renamed = !plan.walk.ThroughProcLink() && FolderTakesNewFile(folder, ignored) &&
+                         RenameMayReplace(plan.walk.FolderStat(), file.stx_uid);
     plan.road = renamed ? Road::Replace : Road::InPlace;
     return true;
 }
@@ -181,26 +183,24 @@ ReplaceResult WriteAll(int fd, std::string_view data, int& error) {
     return ReplaceResult::Ok;
 }
 
-ReplaceResult SyncAndClose(int fd, ReplaceResult r, int& error) {
-    if (r == ReplaceResult::Ok && ::fsync(fd) != 0) {
+ReplaceResult WriteAt(int fd, off_t at, std::string_view bytes, int& error) {
+    if (::lseek(fd, at, SEEK_SET) != at) {
+        error = errno;
+        return ReplaceResult::WriteFailed;
+    }
+    return WriteAll(fd, bytes, error);
+}
+
+ReplaceResult SyncAndClose(FileDescriptor& fd, ReplaceResult r, int& error) {
+    if (r == ReplaceResult::Ok && ::fsync(fd.Get()) != 0) {
         error = errno;
         r = ReplaceResult::ShortWrite;
     }
-    if (::close(fd) != 0 && r == ReplaceResult::Ok) {
+    if (!fd.Close() && r == ReplaceResult::Ok) {
         error = errno;
         r = ReplaceResult::ShortWrite;
     }
     return r;
-}
-
-// A folder's entries last a power cut once the folder itself is synced. Some file systems
-// cannot sync a folder; the file is in place all the same.
-void SyncFolder(int folder) {
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Whether the file system reports room for length bytes more. On a file system that copies
@@ -245,57 +245,76 @@ bool Reserve(int fd, off_t length, off_t old, bool& reserved, int& error) {
     }
 }
 
+// Gives blocks to the holes before end by writing zeros into them: a hole reads as zeros, so
+// no byte changes, and the bytes written over it afterwards need no block the disk may lack.
+ReplaceResult FillHoles(int fd, off_t end, int& error) {
+    static const std::string zeros(64 << 10, '\0');
+    for (off_t at = ::lseek(fd, 0, SEEK_HOLE); at >= 0 && at < end; at = ::lseek(fd, at, SEEK_HOLE)) {
+        // No data after the hole: it runs to the end of the file.
+        const off_t data = ::lseek(fd, at, SEEK_DATA);
+        const off_t to = data < 0 ? end : std::min(data, end);
+        while (at < to) {
+            const auto n =
+                static_cast<std::size_t>(std::min<off_t>(to - at, static_cast<off_t>(zeros.size())));
+            const ReplaceResult r = WriteAt(fd, at, std::string_view(zeros).substr(0, n), error);
+            if (r != ReplaceResult::Ok)
+                return r;
+            at += static_cast<off_t>(n);
+        }
+    }
+    return ReplaceResult::Ok;
+}
+
+// Opens the file the plan examined to write it, not blocking: should a pipe have taken its
+// place, it is refused, not waited on. By its name, never through a link; what a link of /proc
+// led to, through the walk's own descriptor of it.
+int OpenToWrite(const Plan& plan) {
+    constexpr int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (plan.walk.ThroughProcLink())
+        return ::open(("/proc/self/fd/" + std::to_string(plan.walk.ExaminedFile())).c_str(), flags);
+    return ::openat(plan.walk.Folder(), plan.walk.Name().c_str(), flags | O_NOFOLLOW);
+}
+
 // A file no rename may replace is written itself: the one the plan examined, never a link or
 // another file that took its name since. Nothing changes unless the disk has room for the
 // whole new length and every block it needs is taken: reserved, or, where the file system
-// cannot reserve, written first past the old end (growing a file also takes blocks that
-// point to blocks), and cut back should that fail. Then the old part is overwritten and the
-// file cut to the new length.
+// cannot reserve, written first into the holes the new bytes cover and past the old end
+// (growing a file also takes blocks that point to blocks), and cut back should that fail.
+// Then the old part is overwritten and the file cut to the new length.
 ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) {
-    // Not blocking: should a pipe have taken the file's place, it is refused, not waited on.
-    const int fd = ::openat(plan.walk.Folder(), plan.walk.Name().c_str(),
-                            O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(OpenToWrite(plan));
+    if (!fd.Valid()) {
         error = OpenRefusalReason(plan, errno);
         return ReplaceResult::CannotCreate;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_dev != plan.device || st.st_ino != plan.inode ||
+    if (::fstat(fd.Get(), &st) != 0 || st.st_dev != plan.device || st.st_ino != plan.inode ||
         !S_ISREG(st.st_mode)) {
-        ::close(fd);
         error = kTargetChanged;
         return ReplaceResult::CannotCreate;
     }
-    ::fcntl(fd, F_SETFL, 0);
+    ::fcntl(fd.Get(), F_SETFL, 0);
     const off_t length = static_cast<off_t>(data.size());
     const off_t old = st.st_size;
     std::string_view head = data;
     if (length > 0) {
         bool reserved = false;
-        if (!HasRoom(fd, length, error) || !Reserve(fd, length, old, reserved, error)) {
-            ::close(fd);
+        if (!HasRoom(fd.Get(), length, error) || !Reserve(fd.Get(), length, old, reserved, error))
             return ReplaceResult::WriteFailed;
-        }
-        if (!reserved && length > old) {
-            ReplaceResult r = ReplaceResult::WriteFailed;
-            if (::lseek(fd, old, SEEK_SET) != old)
-                error = errno;
-            else
-                r = WriteAll(fd, data.substr(static_cast<std::size_t>(old)), error);
-            if (r == ReplaceResult::Ok && ::lseek(fd, 0, SEEK_SET) != 0) {
-                error = errno;
-                r = ReplaceResult::WriteFailed;
+        if (!reserved) {
+            ReplaceResult r = FillHoles(fd.Get(), std::min(old, length), error);
+            if (r == ReplaceResult::Ok && length > old) {
+                r = WriteAt(fd.Get(), old, data.substr(static_cast<std::size_t>(old)), error);
+                head = data.substr(0, static_cast<std::size_t>(old));
             }
             if (r != ReplaceResult::Ok) {
-                ::ftruncate(fd, old);
-                ::close(fd);
+                ::ftruncate(fd.Get(), old);
                 return r;
             }
-            head = data.substr(0, static_cast<std::size_t>(old));
         }
     }
-    ReplaceResult r = WriteAll(fd, head, error);
-    if (r == ReplaceResult::Ok && length < old && ::ftruncate(fd, length) != 0) {
+    ReplaceResult r = WriteAt(fd.Get(), 0, head, error);
+    if (r == ReplaceResult::Ok && length < old && ::ftruncate(fd.Get(), length) != 0) {
         error = errno;
         r = ReplaceResult::WriteFailed;
     }
@@ -347,6 +366,12 @@ std::string ReasonText(int error) {
         return "Is a socket, not a regular file";
     case kTargetChanged:
         return "Another file took its place before it was written";
+    case kOthersLink:
+        return "Permission denied: another user's link in a shared folder";
+    case kOthersFolder:
+        return "Permission denied: another user's folder in a shared folder";
+    case kOthersFile:
+        return "Permission denied: another user's file in a shared folder";
     default:
         return std::strerror(error);
     }
@@ -367,13 +392,13 @@ ReplaceResult ReplaceFile(const std::string& target, std::string_view data, int&
         return WriteInPlace(plan, data, error);
     const int folder = plan.walk.Folder();
     std::string temporary;
-    const int fd = CreateTemporary(folder, plan.walk.Name(), temporary);
-    if (fd < 0) {
+    FileDescriptor fd(CreateTemporary(folder, plan.walk.Name(), temporary));
+    if (!fd.Valid()) {
         error = errno;
         return ReplaceResult::CannotCreate;
     }
-    ::fchmod(fd, NewFileMode(plan));
-    const ReplaceResult r = SyncAndClose(fd, WriteAll(fd, data, error), error);
+    ::fchmod(fd.Get(), NewFileMode(plan));
+    const ReplaceResult r = SyncAndClose(fd, WriteAll(fd.Get(), data, error), error);
     if (r != ReplaceResult::Ok) {
         ::unlinkat(folder, temporary.c_str(), 0);
         return r;
@@ -395,31 +420,47 @@ bool FolderExists(const std::string& folder) {
     return PathWalk(folder).ToFolder(error);
 }
 
-bool CreateFolder(const std::string& folder, std::error_code& ec) {
+namespace {
+
+// The reasons beside the system's errno values as std::error_code: their messages are
+// ReasonText's, and a refusal by the rule is a "permission denied" as the system's is.
+class ReasonCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file writer"; }
+    std::string message(int error) const override { return ReasonText(error); }
+    std::error_condition default_error_condition(int error) const noexcept override {
+        if (error == kOthersLink || error == kOthersFolder || error == kOthersFile)
+            return std::make_error_condition(std::errc::permission_denied);
+        return {error, *this};
+    }
+};
+
+std::error_code ReasonCode(int error) {
+    static const ReasonCategory reasons;
+    return error < 0 ? std::error_code(error, reasons) : std::error_code(error, std::generic_category());
+}
+
+bool MakeFolders(const std::string& folder, std::error_code& ec, MadeFolders& made, bool lastOnly) {
     PathWalk walk(folder);
-    std::vector<std::string> made;
     int error = 0;
-    if (!walk.ToFolder(error, &made, true)) {
-        ec.assign(error, std::generic_category());
+    if (!walk.ToFolder(error, &made, lastOnly)) {
+        ec = ReasonCode(error);
         return false;
     }
     ec.clear();
     return walk.MadeLast();
 }
 
-bool CreateFolders(const std::string& folder, std::error_code& ec, std::vector<std::string>* created) {
-    PathWalk walk(folder);
-    std::vector<std::string> made;
-    int error = 0;
-    const bool ok = walk.ToFolder(error, &made);
-    if (created != nullptr)
-        created->insert(created->end(), made.begin(), made.end());
-    if (!ok) {
-        ec.assign(error, std::generic_category());
-        return false;
-    }
-    ec.clear();
-    return walk.MadeLast();
+} // namespace
+
+bool CreateFolder(const std::string& folder, std::error_code& ec) {
+    MadeFolders made;
+    return MakeFolders(folder, ec, made, true);
+}
+
+bool CreateFolders(const std::string& folder, std::error_code& ec, MadeFolders* made) {
+    MadeFolders own;
+    return MakeFolders(folder, ec, made != nullptr ? *made : own, false);
 }
 
 } // namespace platform

@@ -9,24 +9,34 @@
 // - The path is walked one name at a time from a folder's descriptor (PathWalk): in a sticky
 //   folder that others may write, at every step, whether the user named it or the program
 //   chose it, a link is followed and a folder passed only when it is the user's or that
-//   folder's owner's, and no file of anyone else is written, whatever the machine's settings.
-//   The file is made, renamed and written relative to the folder the walk reached, so a
-//   folder swapped after the walk cannot redirect it.
+//   folder's owner's, and no file of anyone else is written, whatever the machine's settings;
+//   the reason of such a refusal names the step (kOthersLink, kOthersFolder, kOthersFile). A
+//   relative path is walked from "/" through the working folder, and a step up must reach the
+//   folder passed on the way down. Where that rule refuses nothing, the walk lands where the
+//   kernel's own open would, or fails with its error. The file is made, renamed and written
+//   relative to the folder the walk reached, so a folder swapped after the walk cannot
+//   redirect it.
 // - A writable file that no rename may replace (its folder takes no new file, the folder
 //   owner's file in a sticky folder, a mount point) is written in place: only the very file
 //   examined, and only once the file system reports room for the whole new length and every
-//   block that length needs is reserved or already written past the old end, so a full disk
-//   fails before the first old byte changes.
+//   block that length needs is reserved or already written (past the old end, and into the
+//   holes the new bytes cover), so a full disk fails before the first old byte changes. A link
+//   of /proc as the file's own name leads to a file with no folder beside it for a temporary
+//   file: that file is written in place.
 // - A link, live or dangling, is written through to the file it names; a target that is no
 //   regular file, or that may not be written (read-only, append-only, immutable), is refused
 //   untouched. CanReplaceFile gives the same answer before the bytes exist.
 // What remains: a write in place can still be cut when the run is killed or the machine stops
 // while it runs, when another program fills the disk in the same moment, and under a quota the
-// free-space figure does not show (btrfs quota groups). A temporary file stays behind only
-// when the run is killed; its leading dot hides it.
+// free-space figure does not show (btrfs quota groups). On ext4 without extents the kernel
+// itself may drop data that write() and fsync() accepted near a full disk (it logs "Data will
+// be lost"). A temporary file stays behind only when the run is killed; its leading dot hides
+// it.
 //
 // The system calls that fail on a full or unusual file system are replaceable, so tests can
 // cut a write short, fill the disk or refuse a rename without a file system that does so.
+
+#include "MadeFolders.h"
 
 #include <cstddef>
 #include <string>
@@ -60,15 +70,21 @@ enum class ReplaceResult {
     ShortWrite,   // fewer bytes went out than data holds, or they could not be flushed
 };
 
-// The reasons beside the system's errno values: a target that is no regular file, or one
-// that another file took the place of between its examination and its write.
+// The reasons beside the system's errno values: a target that is no regular file, one that
+// another file took the place of between its examination and its write (or a folder on the
+// way that moved while it was walked), and the refusals of the rule of shared folders, by the
+// step refused: another user's link, folder or file in a shared folder.
 inline constexpr int kTargetIsPipe = -1;
 inline constexpr int kTargetIsDevice = -2;
 inline constexpr int kTargetIsSocket = -3;
 inline constexpr int kTargetChanged = -4;
+inline constexpr int kOthersLink = -5;
+inline constexpr int kOthersFolder = -6;
+inline constexpr int kOthersFile = -7;
 
 // The words of a reason ReplaceFile gives: the system's for an errno value, else what the
-// target is ("Is a pipe, not a regular file").
+// target is ("Is a pipe, not a regular file") or why the rule refused it ("Permission denied:
+// another user's link in a shared folder").
 std::string ReasonText(int error);
 
 // Writes data to path as promised above. On failure error holds the reason (an errno value
@@ -83,13 +99,14 @@ bool CanReplaceFile(const std::string& path, int& error);
 bool FolderExists(const std::string& folder);
 
 // Makes one folder, as std::filesystem::create_directory does, at the end of the writer's
-// walk (a step it refuses gives "Permission denied"), and syncs the folder it was made in, so
-// that a power cut cannot lose the folder of files that were synced.
+// walk, and syncs the folder it was made in, so that a power cut cannot lose the folder of
+// files that were synced. A step the walk refuses gives its reason in ec: its message is
+// ReasonText's, and a refusal by the rule compares equal to std::errc::permission_denied.
 bool CreateFolder(const std::string& folder, std::error_code& ec);
 // Makes the folder and the parents it lacks, each as CreateFolder does: true when it made
-// the folder itself. created, when given, gets those it made, outermost first. A file on the
-// way fails the next step ("Not a directory"); only the folder itself may already exist.
-bool CreateFolders(const std::string& folder, std::error_code& ec,
-                   std::vector<std::string>* created = nullptr);
+// the folder itself. made, when given, gets those it made, outermost first, so that they can
+// be taken away again. A file on the way fails the next step ("Not a directory"); only the
+// folder itself may already exist.
+bool CreateFolders(const std::string& folder, std::error_code& ec, MadeFolders* made = nullptr);
 
 } // namespace platform

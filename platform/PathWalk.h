@@ -7,12 +7,22 @@
 // stricter than the kernel (it checks a path's last name only): a project folder takes many
 // files. What the walk ends on is held open, so a folder renamed or swapped for a link after
 // the walk cannot redirect what is written relative to it.
+//
+// Where the rule refuses nothing, the walk lands where the kernel's own open of the path
+// would, or fails with its error: a step that must be a folder is opened as one (which mounts
+// an automount point), a link on a mount that follows none is not followed, a last name
+// followed by "/" names a folder, and a link that lives on /proc is followed by the kernel.
+// The rule holds however the path is spelt: a relative path starts with the working folder's
+// own path walked from "/" (a removed working folder, which has none, is started from as it
+// is), and a step up must reach the folder passed on the way down.
 
 #include "FileDescriptor.h"
+#include "MadeFolders.h"
 
 #include <deque>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,10 +38,10 @@ public:
 
     // Walks the whole path as folders. True when it ends in a folder, then held as Folder().
     // With made, the folders missing on the path are made (all of them, or with lastOnly only
-    // the last), and those made are added to made, outermost first; a folder a link names is
-    // never made. A file on the way fails the next step ("Not a directory"); a file at the
-    // end fails a walk that makes folders with "File exists".
-    bool ToFolder(int& error, std::vector<std::string>* made = nullptr, bool lastOnly = false);
+    // the last) and added to made; a folder a link names is never made. A file on the way
+    // fails the next step ("Not a directory"); a file at the end fails a walk that makes
+    // folders with "File exists".
+    bool ToFolder(int& error, MadeFolders* made = nullptr, bool lastOnly = false);
     // Walks to the name a write through the path lands on, following links of its last name
     // too. True also when nothing is there yet (Exists() false).
     bool ToName(int& error);
@@ -46,34 +56,48 @@ public:
     // descriptor that reads and writes nothing.
     const struct statx& Examined() const { return examined_; }
     int ExaminedFile() const { return examinedFile_.Get(); }
+    // Whether the name is a link of /proc that the kernel followed: what it leads to has no
+    // name in Folder(), and is reached only through ExaminedFile().
+    bool ThroughProcLink() const { return throughProcLink_; }
 
 private:
     struct Step {
-        std::string name;
+        std::string name;      // a name, "..", or "." at the very end of a path or link
+        bool slash = false;    // followed by "/": it names a folder
         bool fromLink = false; // named by a link, not by the path given
     };
+    using Id = std::pair<dev_t, ino_t>;
+    // How the walk comes to a folder: from the start or a link that starts again from the
+    // root, one step down, or one step up.
+    enum class Way { Restart, Down, Up };
 
-    bool Walk(bool toName, std::vector<std::string>* made, bool lastOnly, int& error);
+    bool Walk(bool toName, MadeFolders* made, bool lastOnly, int& error);
     bool Start(int& error);
-    // Makes the folder fd holds the one reached; with checked, only where the rule of shared
-    // folders lets the walk pass into it from the one reached so far.
-    bool MoveTo(FileDescriptor fd, bool checked, int& error);
-    bool Make(const std::string& name, std::vector<std::string>& made, int& error);
-    // Puts the steps a link names before the rest.
-    bool Follow(int fd, int& error);
-    bool Up(int& error);
+    void AddSteps(const std::string& text, bool fromLink);
+    bool MoveTo(FileDescriptor fd, Way way, int& error);
+    // Puts the steps a link names before the rest, or moves to what the kernel finds there.
+    bool Follow(int fd, const Step& step, bool last, int& error);
+    // Makes the folder name in the one reached; made is false where another made it meanwhile.
+    bool Make(const std::string& name, bool& made, int& error);
 
     std::string path_;
+    bool toName_ = false;
     std::deque<Step> steps_;
     FileDescriptor folder_;
     struct stat folderStat_ {};
+    std::vector<Id> passed_; // the folders passed on the way down, the one reached last
     std::string name_;
     bool exists_ = false;
     struct statx examined_ {};
     FileDescriptor examinedFile_;
+    bool throughProcLink_ = false;
     int links_ = 0;
     bool madeLast_ = false;
     std::string walked_; // the part of the given path walked so far, for the folders made
 };
+
+// Syncs the folder at holds, so that the entries made in it last a power cut. Some file systems
+// cannot sync a folder; what was made is there all the same.
+void SyncFolder(int at);
 
 } // namespace platform

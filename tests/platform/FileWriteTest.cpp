@@ -244,14 +244,15 @@ std::vector<Row> SharedStickyRows() {
     const uid_t me = testsupport::UnprivilegedUid();
     return {
         {"shared sticky folder, another user's link to the user's file", link("home/notes.txt", kAnotherUser),
-         EACCES, linkRefused("home/notes.txt.new"), true},
-        {"shared sticky folder, another user's dangling link", link("home/new-file", kAnotherUser), EACCES,
-         linkRefused("home/new-file"), true},
+         kOthersLink, linkRefused("home/notes.txt.new"), true},
+        {"shared sticky folder, another user's dangling link", link("home/new-file", kAnotherUser),
+         kOthersLink, linkRefused("home/new-file"), true},
         {"shared sticky folder, the user's own link", link("home/notes.txt", me), 0, linkFollowed, true},
         {"shared sticky folder, the folder owner's link", link("home/notes.txt", 0), 0, linkFollowed, true},
-        {"shared sticky folder, another user's file", file(01777, kAnotherUser), EACCES, untouched, true},
-        {"group-writable sticky folder, another user's file", file(01775, kAnotherUser), EACCES, untouched,
+        {"shared sticky folder, another user's file", file(01777, kAnotherUser), kOthersFile, untouched,
          true},
+        {"group-writable sticky folder, another user's file", file(01775, kAnotherUser), kOthersFile,
+         untouched, true},
         {"shared sticky folder, the user's own file", file(01777, me), 0, writtenBy(me), true},
         // No rename may replace it: written in place, it is still its owner's.
         {"shared sticky folder, the folder owner's file", file(01777, 0), 0, writtenBy(0), true, false, true},
@@ -330,17 +331,17 @@ std::vector<Row> OnTheWayRows() {
                ReadFile((f / "home/blink.qsf").string()) == kNew;
     };
     const auto refused = [](Row row) {
-        row.folderError = EACCES;
+        row.folderError = row.error;
         return row;
     };
     std::vector<Row> rows = {
         refused({"shared sticky folder, another user's link on the way", linkOnTheWay(0, kAnotherUser),
-                 EACCES, notesUntouched, true}),
+                 kOthersLink, notesUntouched, true}),
         {"shared sticky folder, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome, true},
         {"shared sticky folder, the folder owner's link on the way", linkOnTheWay(0, 0), 0, writtenInHome,
          true},
         refused({"shared sticky folder, another user's folder on the way", folderOnTheWay(0, kAnotherUser),
-                 EACCES, notesUntouched, true}),
+                 kOthersFolder, notesUntouched, true}),
         {"shared sticky folder, the user's own folder on the way", folderOnTheWay(0, me), 0,
          [](const fs::path& f, const std::string&) {
              return ReadFile((f / "home/notes.txt").string()) == kNew;
@@ -353,7 +354,7 @@ std::vector<Row> OnTheWayRows() {
              fs::create_symlink("out/blink.qsf", f / "mine.qsf");
              return Owned((f / "mine.qsf").string(), me);
          },
-         EACCES, notesUntouched, true},
+         kOthersLink, notesUntouched, true},
         // Inside a user namespace every unmapped user shows as the overflow user: a link of
         // that user in a folder of that user's is no one's the user may trust.
         {"folder of the overflow user, that user's link",
@@ -363,9 +364,9 @@ std::vector<Row> OnTheWayRows() {
              fs::create_symlink("home/notes.txt", f / "blink.qsf");
              return Owned((f / "blink.qsf").string(), overflow);
          },
-         EACCES, notesUntouched, true},
+         kOthersLink, notesUntouched, true},
         refused({"folder of the overflow user, that user's folder on the way",
-                 folderOnTheWay(overflow, overflow), EACCES, notesUntouched, true}),
+                 folderOnTheWay(overflow, overflow), kOthersFolder, notesUntouched, true}),
         {"folder swapped for a link after the walk",
          [](const fs::path& f) {
              fs::create_directory(f / "project");
@@ -385,11 +386,11 @@ std::vector<Row> OnTheWayRows() {
     // As a rootless container sees a shared folder of root's: root and another user both show
     // as the overflow user there, and neither's link is followed; the user's own still is.
     Row unmapped = refused({"user namespace, another user's link on the way", linkOnTheWay(0, kAnotherUser),
-                            EACCES, notesUntouched, true});
+                            kOthersLink, notesUntouched, true});
     unmapped.userNamespace = true;
     rows.push_back(unmapped);
     Row unmappedRoot = refused({"user namespace, the folder owner's link on the way", linkOnTheWay(0, 0),
-                                EACCES, notesUntouched, true});
+                                kOthersLink, notesUntouched, true});
     unmappedRoot.userNamespace = true;
     rows.push_back(unmappedRoot);
     Row mapped = {"user namespace, the user's own link on the way", linkOnTheWay(0, me), 0, writtenInHome,
@@ -531,6 +532,19 @@ std::vector<Row> Rows() {
          ELOOP, unchanged({"blink.qsf", "loop.lnk"})},
         {"missing folder", [](const fs::path& f) { return (f / "missing/blink.qsf").string(); }, ENOENT,
          unchanged({})},
+        // What a link of /proc leads to has no folder beside it for a temporary file: it is
+        // written in place.
+        {"a link of /proc to a file",
+         [](const fs::path& f) {
+             const std::string t = Made(f / "blink.qsf", kPrevious, 0666);
+             return "/proc/self/fd/" + std::to_string(::open(t.c_str(), O_PATH | O_CLOEXEC));
+         },
+         0,
+         [](const fs::path& f, const std::string&) {
+             return ReadFile((f / "blink.qsf").string()) == kNew &&
+                    FilesIn(f) == std::vector<std::string>{"blink.qsf"};
+         },
+         false, false, true, [](const std::string& t) { ::close(std::stoi(t.substr(t.rfind('/') + 1))); }},
     };
     for (Row& row : SharedStickyRows())
         rows.push_back(std::move(row));
@@ -575,7 +589,10 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
     const std::string parent = fs::path(target).parent_path().string();
     std::error_code made;
     CreateFolders(parent, made);
-    const bool walked = made.value() == row.folderError && FolderExists(parent) == (row.folderError == 0);
+    // A refusal's words are the writer's; as a std::error_code it is a "permission denied".
+    const bool walked = made.value() == row.folderError && FolderExists(parent) == (row.folderError == 0) &&
+                        (row.folderError == 0 || (made.message() == ReasonText(row.folderError) &&
+                                                  made == std::errc::permission_denied));
     if (!ok || !walked)
         std::fprintf(stderr, "%s: can %d (%s), written %d (%s), folder: %s\n", row.name.c_str(), can,
                      ReasonText(canError).c_str(), written, ReasonText(error).c_str(),
@@ -590,6 +607,10 @@ bool CheckRow(const Row& row, const fs::path& folder, const std::string& target)
 TEST(ReplaceFile, EachKindOfTargetIsWrittenOrRefusedAsCanReplaceFileSaid) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
+    // A relative path is walked from "/" through the working folder. From a user namespace,
+    // where root shows as the overflow user, this folder in the system's shared temporary
+    // folder is passed only as the user's own.
+    ::chown(dir.Path().c_str(), testsupport::UnprivilegedUid(), static_cast<gid_t>(-1));
     int number = 0;
     int checked = 0;
     for (const Row& row : Rows()) {
@@ -636,6 +657,9 @@ TEST(ReplaceFile, AReasonSaysWhatTheTargetIs) {
     EXPECT_EQ(ReasonText(kTargetIsDevice), "Is a device, not a regular file");
     EXPECT_EQ(ReasonText(kTargetIsSocket), "Is a socket, not a regular file");
     EXPECT_EQ(ReasonText(kTargetChanged), "Another file took its place before it was written");
+    EXPECT_EQ(ReasonText(kOthersLink), "Permission denied: another user's link in a shared folder");
+    EXPECT_EQ(ReasonText(kOthersFolder), "Permission denied: another user's folder in a shared folder");
+    EXPECT_EQ(ReasonText(kOthersFile), "Permission denied: another user's file in a shared folder");
     EXPECT_EQ(ReasonText(EISDIR), "Is a directory");
 }
 
@@ -918,10 +942,10 @@ TEST(CreateFolders, MakesWhatIsMissingAndSaysWhatItMade) {
     };
     for (const Case& c : cases) {
         std::error_code ec;
-        std::vector<std::string> created;
+        MadeFolders created;
         EXPECT_EQ(CreateFolders(c.folder, ec, &created), c.result) << c.folder;
         EXPECT_EQ(ec, c.error) << c.folder;
-        EXPECT_EQ(created, c.created) << c.folder;
+        EXPECT_EQ(created.Paths(), c.created) << c.folder;
         EXPECT_EQ(fs::is_directory(c.folder), c.error == std::error_code()) << c.folder;
     }
 }
@@ -1011,49 +1035,68 @@ TEST(ReplaceFile, InPlaceOnACopyOnWriteFileSystemAFullDiskLeavesTheFileWhole) {
     EXPECT_TRUE(*ok);
 }
 
-// Growing a file in place on a file system that cannot reserve (ext2, ext3: files without
-// extents) takes the blocks that point to blocks too, which the free-space figure leaves out.
-// From a few blocks short of the data alone, one block more free at each level: the file stays
-// all old until the first level that takes it, which writes it all new.
-TEST(ReplaceFile, InPlaceAGrowingFileOnExt2AndExt3EndsAllOldOrAllNew) {
-    const std::string previous(100, 'A');
-    const std::string data = Bytes(300 << 10, 'n'); // 300 blocks of 1 KiB, 3 more that point to them
-    for (const char* type : {"ext2", "ext3"}) {
-        TempDir dir;
-        ::chmod(dir.Path().c_str(), 0755);
-        int levels = 0;
-        const std::optional<bool> ok =
-            testsupport::OnLoopFileSystem(type, 8, dir.Path(), [&](const fs::path& top) {
-                const fs::path folder = top / "project";
-                fs::create_directory(folder);
-                const std::string target = Made(folder / "DUNMIR.qsf", previous, 0666);
-                ::chmod(folder.c_str(), 0555);
-                FillTo(top, (300 - 4) << 10);
-                const std::string filler = (top / "filler").string();
-                for (; levels < 40; ++levels) {
-                    const std::optional<bool> as = testsupport::AsUnprivilegedUser([&] {
-                        int error = -1;
-                        const bool written = ReplaceFile(target, data, error) == ReplaceResult::Ok;
-                        const bool whole = written ? ReadFile(target) == data
-                                                   : error == ENOSPC && ReadFile(target) == previous;
-                        return whole && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
-                    });
-                    if (!as.value_or(false)) {
-                        std::fprintf(stderr, "%s: cut at level %d\n", type, levels);
-                        return false;
+// A write in place on a file system that cannot reserve (ext2, ext3: files without extents)
+// takes more blocks than its bytes: those that point to blocks, which the free-space figure
+// leaves out, past the old end and in the holes the new bytes cover. From a few blocks short
+// of the data alone, one block more free at each level: the file stays all old until the first
+// level that takes it, which writes it all new.
+TEST(ReplaceFile, InPlaceOnExt2AndExt3AFileEndsAllOldOrAllNew) {
+    struct Case {
+        const char* name;
+        std::string previous; // its first bytes, then a hole up to length
+        std::size_t length;
+        std::string data;
+    };
+    const Case cases[] = {
+        // 300 blocks of 1 KiB, 3 more that point to them.
+        {"a growing file", std::string(100, 'A'), 100, Bytes(300 << 10, 'n')},
+        {"data, then a hole", std::string(4 << 10, 'A'), 3 << 20, Bytes(3 << 20, 'n')},
+        {"all a hole", "", 300 << 10, Bytes(300 << 10, 'n')},
+    };
+    for (const auto& [name, first, length, data] : cases)
+        for (const char* type : {"ext2", "ext3"}) {
+            std::string previous = first;
+            previous.resize(length, '\0');
+            TempDir dir;
+            ::chmod(dir.Path().c_str(), 0755);
+            int levels = 0;
+            const std::optional<bool> ok =
+                testsupport::OnLoopFileSystem(type, 8, dir.Path(), [&](const fs::path& top) {
+                    const fs::path folder = top / "project";
+                    fs::create_directory(folder);
+                    const std::string target = (folder / "DUNMIR.qsf").string();
+                    ::chmod(folder.c_str(), 0555);
+                    FillTo(top, data.size() - (4 << 10) + first.size());
+                    const std::string filler = (top / "filler").string();
+                    for (; levels < 40; ++levels) {
+                        // Made anew at each level: a failed write may have left zeros in its holes.
+                        fs::remove(target);
+                        Made(folder / "DUNMIR.qsf", first, 0666);
+                        fs::resize_file(target, length);
+                        ::sync();
+                        const std::optional<bool> as = testsupport::AsUnprivilegedUser([&] {
+                            int error = -1;
+                            const bool written = ReplaceFile(target, data, error) == ReplaceResult::Ok;
+                            const bool whole = written ? ReadFile(target) == data
+                                                       : error == ENOSPC && ReadFile(target) == previous;
+                            return whole && FilesIn(folder) == std::vector<std::string>{"DUNMIR.qsf"};
+                        });
+                        if (!as.value_or(false)) {
+                            std::fprintf(stderr, "%s, %s: cut at level %d\n", name, type, levels);
+                            return false;
+                        }
+                        if (ReadFile(target) == data)
+                            return levels > 0;
+                        std::error_code ec;
+                        fs::resize_file(filler, fs::file_size(filler) - 1024, ec);
+                        ::sync();
                     }
-                    if (ReadFile(target) == data)
-                        return levels > 0;
-                    std::error_code ec;
-                    fs::resize_file(filler, fs::file_size(filler) - 1024, ec);
-                    ::sync();
-                }
-                return false;
-            });
-        if (!ok)
-            GTEST_SKIP() << "this machine cannot make and mount an " << type << " file system";
-        EXPECT_TRUE(*ok) << type << " after " << levels << " levels";
-    }
+                    return false;
+                });
+            if (!ok)
+                GTEST_SKIP() << "this machine cannot make and mount an " << type << " file system";
+            EXPECT_TRUE(*ok) << name << ", " << type << " after " << levels << " levels";
+        }
 }
 
 namespace {

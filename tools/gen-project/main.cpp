@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,21 +74,14 @@ bool ReadRecord(const char* path, SettingsRecord& record) {
 }
 
 // Creates folder and the parents it lacks, so that created holds exactly those this run made
-// and a failed run can take them away again.
-bool MakeFolder(const std::string& folder, std::vector<std::string>& created) {
+// and a failed run can take them away again (nothing is in them but what this run wrote).
+bool MakeFolder(const std::string& folder, platform::MadeFolders& created) {
     std::error_code ec;
     platform::CreateFolders(folder, ec, &created);
     if (!ec)
         return true;
     std::fprintf(stderr, "gen-project: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
     return false;
-}
-
-// Nothing in them but what this run wrote.
-void RemoveCreated(const std::vector<std::string>& created) {
-    std::error_code ec;
-    for (auto folder = created.rbegin(); folder != created.rend(); ++folder)
-        std::filesystem::remove_all(*folder, ec);
 }
 
 } // namespace
@@ -138,9 +130,9 @@ int main(int argc, char** argv) {
     SettingsRecord loaded = logic->NewRecord();
     if (positional.size() == 3 && !ReadRecord(positional[2], loaded))
         return 2;
-    std::vector<std::string> created;
+    platform::MadeFolders created;
     if (!MakeFolder(positional[1], created)) {
-        RemoveCreated(created);
+        created.Remove();
         return 2;
     }
     // The form's road: a new form starts, shows the FPGA picked, loads the record, generates.
@@ -157,6 +149,6 @@ int main(int argc, char** argv) {
     const std::string qpf = folder + session.ShownPart().ProjectName(session.View().record) + ".qpf";
     if (session.Generate([&qpf](const std::string&, const std::string&) { return qpf; }))
         return 0;
-    RemoveCreated(created);
+    created.Remove();
     return 1;
 }
