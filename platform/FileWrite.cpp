@@ -420,6 +420,23 @@ bool FolderExists(const std::string& folder) {
     return PathWalk(folder).ToFolder(error);
 }
 
+bool OneFile(const std::string& a, const std::string& b) {
+    PathWalk first(a);
+    PathWalk second(b);
+    int error = 0;
+    if (!first.ToName(error) || !second.ToName(error))
+        return false;
+    const auto id = [](const struct statx& st) {
+        return std::pair(makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino);
+    };
+    if (first.Exists() && second.Exists() && id(first.Examined()) == id(second.Examined()))
+        return true;
+    const struct stat& one = first.FolderStat();
+    const struct stat& other = second.FolderStat();
+    return !first.ThroughProcLink() && !second.ThroughProcLink() && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino && EqualsNoCase(first.Name(), second.Name());
+}
+
 namespace {
 
 // The reasons beside the system's errno values as std::error_code: their messages are

@@ -98,6 +98,11 @@ bool CanReplaceFile(const std::string& path, int& error);
 // Whether folder is a folder the writer may walk to, by the same walk.
 bool FolderExists(const std::string& folder);
 
+// Whether writes to the two paths land on one file, by the same walk: the same file already
+// (through a link or a hard link), or one name in one folder but for ASCII letter case, which a
+// file system that ignores case (FAT, exFAT, SMB, casefold folders) takes for one.
+bool OneFile(const std::string& a, const std::string& b);
+
 // Makes one folder, as std::filesystem::create_directory does, at the end of the writer's
 // walk, and syncs the folder it was made in, so that a power cut cannot lose the folder of
 // files that were synced. A step the walk refuses gives its reason in ec: its message is

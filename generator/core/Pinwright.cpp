@@ -114,10 +114,10 @@ bool TPinwright::CheckProjectName(TMainBoard* board, const std::string& qpfPath)
     for (const TModuleFile& file : text->ModuleFiles()) {
         const std::string path = folder + file.path;
         const std::optional<std::string> verilog = platform::Current().ReadResource(file.resource);
-        std::error_code ec;
         // What clashes on every file system is named first. Then the top level is still the
         // module file where the file system ignores letter case (FAT, exFAT, SMB, casefold
-        // folders), or where the user's link or hard link already makes them one file.
+        // folders), or where the user's link or hard link makes them one file, or a dangling
+        // link would make the one the other.
         std::string clash;
         if (path == top)
             clash = FileClash(name, file.path);
@@ -125,7 +125,7 @@ bool TPinwright::CheckProjectName(TMainBoard* board, const std::string& qpfPath)
             clash = platform::Format(
                 "The project cannot be named %s: the module file %s holds a module of that name.",
                 name.c_str(), file.path.c_str());
-        else if (platform::EqualsNoCase(path, top) || std::filesystem::equivalent(path, top, ec))
+        else if (platform::EqualsNoCase(path, top) || platform::OneFile(path, top))
             clash = FileClash(name, file.path);
         if (!clash.empty()) {
             platform::ShowMessage(clash, "Error", platform::Icon::Error);

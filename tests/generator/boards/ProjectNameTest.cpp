@@ -25,9 +25,9 @@ using Calvex = TConfigCalvex::CALVEX_CONFIG;
 using Abrenz = TConfigAbrenz::ABRENZ_CONFIG;
 
 // A link the user made before Generate from the top level's file to another file of the project
-// folder, which holds "old".
+// folder, which holds "old" (but for a dangling link's).
 struct Link {
-    enum Kind { None, Symbolic, Hard } kind = None;
+    enum Kind { None, Symbolic, Hard, Dangling } kind = None;
     const char* to = "";
 };
 
@@ -53,8 +53,9 @@ void MakeLink(const testsupport::TempDir& dir, const std::string& top, const Lin
     if (link.kind == Link::None)
         return;
     std::filesystem::create_directories(std::filesystem::path(dir.File(link.to)).parent_path());
-    testsupport::WriteFile(dir.File(link.to), "old\r\n");
-    if (link.kind == Link::Symbolic)
+    if (link.kind != Link::Dangling)
+        testsupport::WriteFile(dir.File(link.to), "old\r\n");
+    if (link.kind != Link::Hard)
         std::filesystem::create_symlink(link.to, dir.File(top));
     else
         std::filesystem::create_hard_link(dir.File(link.to), dir.File(top));
@@ -123,6 +124,9 @@ TEST(ProjectName, ANameOfAModuleFileOrModuleOfTheProjectIsRefusedBeforeAnythingI
         {15, si570, "probe", FileClash("probe", "clock_divider.v"), {Link::Symbolic, "clock_divider.v"}},
         {15, si570, "probe", FileClash("probe", "clock_divider.v"), {Link::Hard, "clock_divider.v"}},
         {29, calvex(Calvex::bCdcmPll), "probe", FileClash("probe", cdcm6208), {Link::Symbolic, cdcm6208}},
+        // A dangling one: the top level would make the module file, which would then replace it.
+        {15, si570, "probe", FileClash("probe", "clock_divider.v"), {Link::Dangling, "clock_divider.v"}},
+        {15, si570, "probe", FileClash("probe", "clock_divider.v"), {Link::Dangling, "Clock_Divider.v"}},
         // Names the project holds no module of: written as ever.
         {15, si570, "Clock_Divide", ""},
         {15, si570, "Clock_Divider_top", ""},
@@ -138,7 +142,7 @@ TEST(ProjectName, ANameOfAModuleFileOrModuleOfTheProjectIsRefusedBeforeAnythingI
     seam.AnswerQuestionsWith(platform::Button::Yes);
     seam.SetResourceFallback([](const std::string& name) { return platform::ReadResourceBytes(name); });
     for (const Row& row : rows) {
-        static constexpr const char* kLinks[] = {"", " linked to ", " hard-linked to "};
+        static constexpr const char* kLinks[] = {"", " linked to ", " hard-linked to ", " dangling to "};
         const std::string what =
             std::to_string(row.board) + " " + row.name + kLinks[row.link.kind] + row.link.to;
         const kit::BoardLogic& logic = *FindBoardLogic(row.board);
