@@ -87,6 +87,17 @@ for folder in "$work/kept/new/out" "$work/kept/before"; do
         echo "gen-project 7 $folder: ended with $rc"; cat "$work/log"; find "$work/kept"; status=1
     fi
 done
+# So at any depth: below 25 folders of 200 bytes, beyond the longest path the system takes in
+# one piece, made one at a time.
+name=$(printf '%0200d' 0)
+(cd "$work" && mkdir deep && cd deep && for i in $(seq 1 25); do mkdir "$name" && cd -P "$name" || exit 1; done)
+deep="$work/deep"
+for i in $(seq 1 25); do deep="$deep/$name"; done
+"$tool" 7 "$deep/new/out" > "$work/log" 2>&1
+rc=$?
+if [ $rc -ne 1 ] || [ -n "$(find "$work/deep" -name new)" ]; then
+    echo "gen-project 7 <a path of ${#deep} bytes>/new/out: ended with $rc"; cat "$work/log"; status=1
+fi
 # An output folder it cannot create: a path through a file, named as given. The second
 # makes two folders before it meets the file; they go again.
 printf 'x' > "$work/file"
