@@ -356,27 +356,6 @@ ssize_t WriteOnce(int fd, const void* bytes, std::size_t size) {
     return g_write(fd, bytes, size);
 }
 
-std::string ReasonText(int error) {
-    switch (error) {
-    case kTargetIsPipe:
-        return "Is a pipe, not a regular file";
-    case kTargetIsDevice:
-        return "Is a device, not a regular file";
-    case kTargetIsSocket:
-        return "Is a socket, not a regular file";
-    case kTargetChanged:
-        return "Another file took its place before it was written";
-    case kOthersLink:
-        return "Permission denied: another user's link in a shared folder";
-    case kOthersFolder:
-        return "Permission denied: another user's folder in a shared folder";
-    case kOthersFile:
-        return "Permission denied: another user's file in a shared folder";
-    default:
-        return std::strerror(error);
-    }
-}
-
 bool CanReplaceFile(const std::string& target, int& error) {
     error = 0;
     Plan plan(target);

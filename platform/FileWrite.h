@@ -37,6 +37,7 @@
 // cut a write short, fill the disk or refuse a rename without a file system that does so.
 
 #include "MadeFolders.h"
+#include "WriteReason.h"
 
 #include <cstddef>
 #include <string>
@@ -69,23 +70,6 @@ enum class ReplaceResult {
     WriteFailed,  // the write reported an error, or the disk has no room for it
     ShortWrite,   // fewer bytes went out than data holds, or they could not be flushed
 };
-
-// The reasons beside the system's errno values: a target that is no regular file, one that
-// another file took the place of between its examination and its write (or a folder on the
-// way that moved while it was walked), and the refusals of the rule of shared folders, by the
-// step refused: another user's link, folder or file in a shared folder.
-inline constexpr int kTargetIsPipe = -1;
-inline constexpr int kTargetIsDevice = -2;
-inline constexpr int kTargetIsSocket = -3;
-inline constexpr int kTargetChanged = -4;
-inline constexpr int kOthersLink = -5;
-inline constexpr int kOthersFolder = -6;
-inline constexpr int kOthersFile = -7;
-
-// The words of a reason ReplaceFile gives: the system's for an errno value, else what the
-// target is ("Is a pipe, not a regular file") or why the rule refused it ("Permission denied:
-// another user's link in a shared folder").
-std::string ReasonText(int error);
 
 // Writes data to path as promised above. On failure error holds the reason (an errno value
 // or one above).

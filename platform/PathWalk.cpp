@@ -1,6 +1,6 @@
 #include "PathWalk.h"
 
-#include "FileWrite.h"
+#include "WriteReason.h"
 
 #include <cerrno>
 #include <climits>

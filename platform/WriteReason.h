@@ -1,0 +1,26 @@
+#pragma once
+// Why the file writer or its walk refused a path, where the system's errno values have no word
+// for it.
+
+#include <string>
+
+namespace platform {
+
+// The reasons beside the system's errno values: a target that is no regular file, one that
+// another file took the place of between its examination and its write (or a folder on the
+// way that moved while it was walked), and the refusals of the rule of shared folders, by the
+// step refused: another user's link, folder or file in a shared folder.
+inline constexpr int kTargetIsPipe = -1;
+inline constexpr int kTargetIsDevice = -2;
+inline constexpr int kTargetIsSocket = -3;
+inline constexpr int kTargetChanged = -4;
+inline constexpr int kOthersLink = -5;
+inline constexpr int kOthersFolder = -6;
+inline constexpr int kOthersFile = -7;
+
+// The words of a reason ReplaceFile gives: the system's for an errno value, else what the
+// target is ("Is a pipe, not a regular file") or why the rule refused it ("Permission denied:
+// another user's link in a shared folder").
+std::string ReasonText(int error);
+
+} // namespace platform
