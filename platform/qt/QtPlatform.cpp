@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "HeldKeys.h"
 #include "Resources.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -138,26 +140,46 @@ void AskForTitleOnly(QWidget& window) {
 #endif
 }
 
-bool KeyStillDown(const QKeyEvent& release) {
+namespace {
+
+std::function<KeySet()>& KeysDownSource() {
+    static std::function<KeySet()> source;
+    return source;
+}
+
+KeySet WindowSystemKeysDown() {
+    KeySet keys;
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
+        return keys;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    const quint32 code = release.nativeScanCode();
-    if (connection == nullptr || code == 0 || code > 255)
-        return false;
+    if (connection == nullptr)
+        return keys;
     xcb_query_keymap_reply_t* keymap =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (keymap == nullptr)
-        return false;
-    const bool down = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
+        return keys;
+    for (std::size_t code = 0; code < keys.size(); ++code)
+        keys[code] = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
     std::free(keymap);
-    return down;
-#else
-    (void)release;
-    return false;
 #endif
+    return keys;
+}
+
+} // namespace
+
+KeySet KeysDown() {
+    return KeysDownSource() ? KeysDownSource()() : WindowSystemKeysDown();
+}
+
+void SetKeysDownSource(std::function<KeySet()> source) {
+    KeysDownSource() = std::move(source);
+}
+
+bool KeyStillDown(const QKeyEvent& release) {
+    const quint32 code = release.nativeScanCode();
+    return code != 0 && code < KeySet().size() && KeysDown()[code];
 }
 
 QString WithoutMnemonics(const QString& text) {
@@ -274,7 +296,22 @@ protected:
         QGuiApplication::clipboard()->setText(copied + QLatin1Char('\n') + rule);
     }
 
+    // A key that was already down when a button of the box got the focus, such as the one that
+    // answered the dialog before the box, presses no button until it has come up.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            held_.Take();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (PressesButton(key) && held_.Held(key))
+                return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
     void showEvent(QShowEvent* event) override {
+        for (QAbstractButton* button : buttons())
+            button->installEventFilter(this);
         QMessageBox::showEvent(event);
         if (text_ != nullptr || !CutsItsText())
             return;
@@ -356,6 +393,7 @@ private:
     MessageText* text_ = nullptr;
     int besides_ = 0;
     QMargins fittedFrame_;
+    HeldKeys held_;
 };
 
 std::string RunDialog(const FileDialogRequest& r, bool save) {

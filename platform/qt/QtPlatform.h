@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <bitset>
+#include <functional>
 #include <string>
 
 class QFileDialog;
@@ -44,6 +46,14 @@ QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area);
 // showEvent): no minimise, maximise or close button, no window menu. On X11 Qt's flags
 // alone leave the frame's buttons to the window manager, and some then show them all.
 void AskForTitleOnly(QWidget& window);
+
+// Keys by their native scan code (the X server's key codes).
+using KeySet = std::bitset<256>;
+// The keys the window system has down now; none where it cannot be asked.
+KeySet KeysDown();
+// Where KeysDown asks instead of the window system (a test's keyboard); an empty function asks the
+// window system again.
+void SetKeysDownSource(std::function<KeySet()> source);
 
 // Whether the key of a release event is still held down. On X11 Qt now and then misses that
 // a release belongs to an auto-repeat and reports it as the key's release; the server still
