@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -297,13 +298,16 @@ protected:
     }
 
     // A key that was already down when a button of the box got the focus, such as the one that
-    // answered the dialog before the box, presses no button until it has come up.
+    // answered the dialog before the box, presses no button until it has come up. The keys that
+    // scroll the text do so before a button takes them to move the focus.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
             held_.Take();
         } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (PressesButton(key) && held_.Held(key))
+                return true;
+            if (event->type() == QEvent::KeyPress && ScrollsText(key))
                 return true;
         }
         return QMessageBox::eventFilter(watched, event);
@@ -351,6 +355,32 @@ protected:
     }
 
 private:
+    // The keys that move through a text taller than the box, whichever button has the focus:
+    // the arrows up and down, Page Up and Page Down, Home and End.
+    bool ScrollsText(const QKeyEvent& event) {
+        if (text_ == nullptr || text_->verticalScrollBar()->maximum() == 0 ||
+            (event.modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)))
+            return false;
+        struct Scroll {
+            int key;
+            QAbstractSlider::SliderAction action;
+        };
+        static constexpr Scroll kScrolls[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        for (const Scroll& scroll : kScrolls)
+            if (event.key() == scroll.key) {
+                text_->verticalScrollBar()->triggerAction(scroll.action);
+                return true;
+            }
+        return false;
+    }
+
     // Wraps the text as wide as Qt wraps a text of many words (half the screen, at most 500
     // pixels), or up to the screen's width where that would be taller than the screen, and
     // where it is taller even so, lets it scroll in a box as tall as the screen, so that the
