@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -114,13 +115,24 @@ QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area) {
                   std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - height)));
 }
 
+#if QT_CONFIG(xcb)
+namespace {
+
+// Qt's own connection to the X server; none on another platform.
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+} // namespace
+#endif
+
 void AskForTitleOnly(QWidget& window) {
 #if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.windowHandle() == nullptr)
-        return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window.windowHandle() == nullptr)
         return;
     // On Qt's own connection, so that the property is there before the window is mapped.
     static constexpr char kHints[] = "_MOTIF_WM_HINTS";
@@ -141,6 +153,50 @@ void AskForTitleOnly(QWidget& window) {
 #endif
 }
 
+bool Viewable(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !handle->isExposed())
+        return false;
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return true;
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (attributes == nullptr)
+        return false;
+    const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
+        return false;
+    // The window manager's frame, the window's ancestor just under the root, at its whole size: a
+    // window manager may show a window back by growing its frame from nothing.
+    xcb_window_t frame = id;
+    for (;;) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr);
+        if (tree == nullptr)
+            return false;
+        const bool top = tree->parent == tree->root || tree->parent == XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top)
+            break;
+        frame = parent;
+    }
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr);
+    if (geometry == nullptr)
+        return false;
+    const QSize frameSize(geometry->width, geometry->height);
+    std::free(geometry);
+    return frameSize.width() >= window.width() && frameSize.height() >= window.height();
+#else
+    return true;
+#endif
+}
+
 namespace {
 
 std::function<KeySet()>& KeysDownSource() {
@@ -151,10 +207,7 @@ std::function<KeySet()>& KeysDownSource() {
 KeySet WindowSystemKeysDown() {
     KeySet keys;
 #if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return keys;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return keys;
     xcb_query_keymap_reply_t* keymap =

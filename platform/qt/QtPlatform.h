@@ -55,6 +55,12 @@ KeySet KeysDown();
 // window system again.
 void SetKeysDownSource(std::function<KeySet()> source);
 
+// Whether the whole of the shown window is on the screen, where drawing shows. Under X11 the
+// server has it viewable and its window manager's frame at its whole size: Qt takes a window
+// for exposed once it is mapped, and a window manager may then still map its frame, or grow it
+// from nothing as it shows a minimised window again. Elsewhere, whether Qt has it exposed.
+bool Viewable(const QWidget& window);
+
 // Whether the key of a release event is still held down. On X11 Qt now and then misses that
 // a release belongs to an auto-repeat and reports it as the key's release; the server still
 // has the key down then.
