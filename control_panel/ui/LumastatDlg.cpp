@@ -149,6 +149,8 @@ CLumastatDlg::~CLumastatDlg() {
 }
 
 void CLumastatDlg::EnableMainButtons(bool enable) {
+    if (!enable)
+        m_keptState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     m_panel.EnableMainButtons(enable);
 }
 
@@ -241,7 +243,7 @@ void CLumastatDlg::Minimize() {
 }
 
 void CLumastatDlg::BringIntoView() {
-    PutBackInView(*this);
+    PutBackInView(*this, m_keptState);
 }
 
 void CLumastatDlg::RunAbout() {

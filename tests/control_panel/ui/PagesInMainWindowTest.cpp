@@ -33,6 +33,8 @@ namespace {
 
 using PagesInMainWindow = PageTest;
 
+constexpr Qt::WindowStates kOutOfView = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // Calls back for every paint of any widget while it lives.
 class PaintWatch : public QObject {
 public:
@@ -216,6 +218,36 @@ TEST_F(TransferInMainWindow, AfterAPutBackBothWindowsAreDrawnBeforeTheNextExchan
     });
     EXPECT_EQ(step, std::size(changes));
     EXPECT_FALSE(changedAt.has_value());
+}
+
+// A maximise or full screen that the user chose before a transfer stays: the window comes back
+// to it from whatever the window manager does meanwhile, and keeps it when the transfer ends.
+TEST_F(TransferInMainWindow, TheUsersOwnMaximiseOrFullScreenIsKept) {
+    const std::pair<Qt::WindowState, Qt::WindowState> cases[] = {
+        {Qt::WindowMaximized, Qt::WindowFullScreen},
+        {Qt::WindowFullScreen, Qt::WindowMaximized},
+    };
+    for (const auto& [chosen, other] : cases) {
+        SCOPED_TRACE(chosen);
+        dialog.windowHandle()->setWindowStates(chosen);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialog.windowState() & kOutOfView, chosen);
+        const Qt::WindowState changes[] = {Qt::WindowMinimized, other, Qt::WindowNoState};
+        std::size_t step = 0;
+        Dump([&] {
+            if (step == std::size(changes))
+                return;
+            dialog.windowHandle()->setWindowStates(changes[step++]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.windowState() & kOutOfView, chosen) << step;
+            EXPECT_EQ(dialog.windowHandle()->windowStates(), chosen) << step;
+        });
+        EXPECT_EQ(step, std::size(changes));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.windowState() & kOutOfView, chosen);
+        EXPECT_EQ(dialog.windowHandle()->windowStates(), chosen);
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 // A press on the body while a transfer runs drags nothing, then or after it, and its release
