@@ -78,12 +78,12 @@ QString QtFilter(const std::string& filter) {
 
 namespace {
 
-// The frame the system has put around a window; none while it is not known.
+// The frame the system has put around a window; none while it is not known. As the window system
+// tells it now: the widget learns it only on its next move or resize, and a window manager may
+// frame a window without moving it.
 QMargins KnownFrame(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 } // namespace
@@ -354,7 +354,9 @@ protected:
     // answered the dialog before the box, presses no button until it has come up. The keys that
     // scroll the text do so before a button takes them to move the focus.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        if (watched == windowHandle() && event->type() == QEvent::Expose) {
+            FitToKnownFrame();
+        } else if (event->type() == QEvent::FocusIn) {
             held_.Take();
         } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -392,22 +394,33 @@ protected:
         text_->SetWrapWidth(probe);
         grid->activate();
         besides_ = grid->totalMinimumSize().width() - probe;
+        fittedToKnownFrame_ = !KnownFrame(*this).isNull();
         Fit(WindowFrame(*this));
+        windowHandle()->installEventFilter(this);
     }
 
-    // Until the box is on the screen its frame may be a guess; once the system has framed it
-    // otherwise, it is fitted and placed again.
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
-        if (text_ != nullptr && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-            const QMargins frame = KnownFrame(*this);
-            if (!frame.isNull() && frame != fittedFrame_)
-                Fit(frame);
-        }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            FitToKnownFrame();
         return handled;
     }
 
 private:
+    // Until the box is on the screen its frame may be a guess. Once the system has framed it, it
+    // is fitted and placed again by that frame: a window manager may frame it otherwise, or put
+    // the frame around the box where the box stands instead of where it asked its frame to stand,
+    // moving nothing (fluxbox).
+    void FitToKnownFrame() {
+        if (text_ == nullptr)
+            return;
+        const QMargins frame = KnownFrame(*this);
+        if (frame.isNull() || (fittedToKnownFrame_ && frame == fittedFrame_))
+            return;
+        fittedToKnownFrame_ = true;
+        Fit(frame);
+    }
+
     // The keys that move through a text taller than the box, whichever button has the focus:
     // the arrows up and down, Page Up and Page Down, Home and End.
     bool ScrollsText(const QKeyEvent& event) {
@@ -455,11 +468,13 @@ private:
             text_->LimitHeight(
                 std::max(screen.height() - frame.height() - besidesHeight, fontMetrics().height()));
         // The box sizes itself on a layout request; it then has to be placed again, with its
-        // frame on the screen.
+        // frame on the screen, by where the window system has the box.
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &request);
         adjustPosition(parentWidget());
-        move(FrameInside(pos(), size(), margins, screen));
+        QWindow* handle = windowHandle();
+        const QPoint frameAt = handle->position() - QPoint(margins.left(), margins.top());
+        handle->setFramePosition(FrameInside(frameAt, size(), margins, screen));
     }
 
     // Whether Qt's sizing left a run of the text wider than its label, or the box wider or
@@ -476,6 +491,7 @@ private:
     MessageText* text_ = nullptr;
     int besides_ = 0;
     QMargins fittedFrame_;
+    bool fittedToKnownFrame_ = false;
     HeldKeys held_;
 };
 
