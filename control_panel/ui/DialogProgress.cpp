@@ -71,6 +71,11 @@ void CDialogProgress::changeEvent(QEvent* event) {
         PutBackInView(*this);
 }
 
+bool CDialogProgress::IsAborted() {
+    ServePutBacks();
+    return m_bAborted;
+}
+
 void CDialogProgress::ShowDrawn() {
     show();
     DrawOnScreen(*this);

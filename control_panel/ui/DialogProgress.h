@@ -22,7 +22,9 @@ public:
 
     // "Finished Percentage: 40%" and the bar at 40.
     void SetPercentage(int percent) override;
-    bool IsAborted() override { return m_bAborted; }
+    // Asked between the steps, once the events are served: the windows put back in view
+    // meanwhile are drawn now, before the next exchange holds the event loop.
+    bool IsAborted() override;
     void OnAbort() { m_bAborted = true; }
 
     // The transfer decides when the box goes: Esc and the window's close button, which

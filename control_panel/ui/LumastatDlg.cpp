@@ -149,6 +149,8 @@ CLumastatDlg::~CLumastatDlg() {
 }
 
 void CLumastatDlg::EnableMainButtons(bool enable) {
+    if (!enable)
+        m_keptState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     m_panel.EnableMainButtons(enable);
 }
 
@@ -241,7 +243,7 @@ void CLumastatDlg::Minimize() {
 }
 
 void CLumastatDlg::BringIntoView() {
-    PutBackInView(*this);
+    PutBackInView(*this, m_keptState);
 }
 
 void CLumastatDlg::RunAbout() {
@@ -288,10 +290,16 @@ void CLumastatDlg::mousePressEvent(QMouseEvent* event) {
     // Anywhere else the frameless window is dragged by its body.
     if (!m_panel.StartsDrag(p.x(), p.y()))
         return;
+    // Where the window stands, as the press tells it. Qt may hold another place: it reads it when
+    // the window is framed, and under some window managers before they have placed the frame,
+    // which sends it no event; a move started from that place would carry the window by it.
+    const QPoint origin = (event->globalPosition() - event->position()).toPoint();
+    if (windowHandle() != nullptr && windowHandle()->position() != origin)
+        windowHandle()->setPosition(origin);
     if (windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     m_bDragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_dragOffset = event->globalPosition().toPoint() - origin;
 }
 
 void CLumastatDlg::mouseMoveEvent(QMouseEvent* event) {

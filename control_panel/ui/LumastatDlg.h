@@ -96,4 +96,7 @@ private:
     bool m_bBodyPress = false;
     bool m_bDragging = false;
     QPoint m_dragOffset;
+    // The maximise or full screen the user chose before a page's transfer began: the window keeps
+    // it when it is put back in view.
+    Qt::WindowStates m_keptState;
 };

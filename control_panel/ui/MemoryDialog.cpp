@@ -3,6 +3,7 @@
 #include "DialogProgress.h"
 #include "PageLayout.h"
 #include "PanelPictures.h"
+#include "WindowInView.h"
 #include "control_panel/link/BoardLink.h"
 #include "control_panel/logic/MemoryFile.h"
 #include "platform/Platform.h"
@@ -310,8 +311,9 @@ bool CMemoryDialog::TransferMemory(TransferDirection direction, uint8_t memoryId
         progress.hide();
         m_bar.EnableAll(true);
         m_services.EnableMainButtons(true);
-        // What the box covered is drawn again now: a long save may follow, and until it ends
-        // the window would show a dead copy of the box.
+        // The window back as the user had it and what the box covered drawn again now: a long
+        // save may follow, and until it ends the window would show a dead copy of the box.
+        ServePutBacks();
         window()->repaint();
     }
     return result;

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "HeldKeys.h"
 #include "Resources.h"
 
 #include <QAbstractButton>
@@ -15,9 +16,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -29,6 +32,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -74,12 +78,12 @@ QString QtFilter(const std::string& filter) {
 
 namespace {
 
-// The frame the system has put around a window; none while it is not known.
+// The frame the system has put around a window; none while it is not known. As the window system
+// tells it now: the widget learns it only on its next move or resize, and a window manager may
+// frame a window without moving it.
 QMargins KnownFrame(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 } // namespace
@@ -111,13 +115,24 @@ QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area) {
                   std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - height)));
 }
 
+#if QT_CONFIG(xcb)
+namespace {
+
+// Qt's own connection to the X server; none on another platform.
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+} // namespace
+#endif
+
 void AskForTitleOnly(QWidget& window) {
 #if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.windowHandle() == nullptr)
-        return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window.windowHandle() == nullptr)
         return;
     // On Qt's own connection, so that the property is there before the window is mapped.
     static constexpr char kHints[] = "_MOTIF_WM_HINTS";
@@ -138,26 +153,87 @@ void AskForTitleOnly(QWidget& window) {
 #endif
 }
 
-bool KeyStillDown(const QKeyEvent& release) {
+bool Viewable(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !handle->isExposed())
+        return false;
 #if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return true;
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (attributes == nullptr)
         return false;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    const quint32 code = release.nativeScanCode();
-    if (connection == nullptr || code == 0 || code > 255)
+    const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
         return false;
+    // The window manager's frame, the window's ancestor just under the root, at its whole size: a
+    // window manager may show a window back by growing its frame from nothing.
+    xcb_window_t frame = id;
+    for (;;) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr);
+        if (tree == nullptr)
+            return false;
+        const bool top = tree->parent == tree->root || tree->parent == XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top)
+            break;
+        frame = parent;
+    }
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr);
+    if (geometry == nullptr)
+        return false;
+    const QSize frameSize(geometry->width, geometry->height);
+    std::free(geometry);
+    return frameSize.width() >= window.width() && frameSize.height() >= window.height();
+#else
+    return true;
+#endif
+}
+
+namespace {
+
+std::function<KeySet()>& KeysDownSource() {
+    static std::function<KeySet()> source;
+    return source;
+}
+
+KeySet WindowSystemKeysDown() {
+    KeySet keys;
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return keys;
     xcb_query_keymap_reply_t* keymap =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (keymap == nullptr)
-        return false;
-    const bool down = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
+        return keys;
+    for (std::size_t code = 0; code < keys.size(); ++code)
+        keys[code] = ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0;
     std::free(keymap);
-    return down;
-#else
-    (void)release;
-    return false;
 #endif
+    return keys;
+}
+
+} // namespace
+
+KeySet KeysDown() {
+    return KeysDownSource() ? KeysDownSource()() : WindowSystemKeysDown();
+}
+
+void SetKeysDownSource(std::function<KeySet()> source) {
+    KeysDownSource() = std::move(source);
+}
+
+bool KeyStillDown(const QKeyEvent& release) {
+    const quint32 code = release.nativeScanCode();
+    return code != 0 && code < KeySet().size() && KeysDown()[code];
 }
 
 QString WithoutMnemonics(const QString& text) {
@@ -274,7 +350,27 @@ protected:
         QGuiApplication::clipboard()->setText(copied + QLatin1Char('\n') + rule);
     }
 
+    // A key that was already down when a button of the box got the focus, such as the one that
+    // answered the dialog before the box, presses no button until it has come up. The keys that
+    // scroll the text do so before a button takes them to move the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == windowHandle() && event->type() == QEvent::Expose) {
+            FitToKnownFrame();
+        } else if (event->type() == QEvent::FocusIn) {
+            held_.Take();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (PressesButton(key) && held_.Held(key))
+                return true;
+            if (event->type() == QEvent::KeyPress && ScrollsText(key))
+                return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
     void showEvent(QShowEvent* event) override {
+        for (QAbstractButton* button : buttons())
+            button->installEventFilter(this);
         QMessageBox::showEvent(event);
         if (text_ != nullptr || !CutsItsText())
             return;
@@ -298,22 +394,59 @@ protected:
         text_->SetWrapWidth(probe);
         grid->activate();
         besides_ = grid->totalMinimumSize().width() - probe;
+        fittedToKnownFrame_ = !KnownFrame(*this).isNull();
         Fit(WindowFrame(*this));
+        windowHandle()->installEventFilter(this);
     }
 
-    // Until the box is on the screen its frame may be a guess; once the system has framed it
-    // otherwise, it is fitted and placed again.
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
-        if (text_ != nullptr && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-            const QMargins frame = KnownFrame(*this);
-            if (!frame.isNull() && frame != fittedFrame_)
-                Fit(frame);
-        }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            FitToKnownFrame();
         return handled;
     }
 
 private:
+    // Until the box is on the screen its frame may be a guess. Once the system has framed it, it
+    // is fitted and placed again by that frame: a window manager may frame it otherwise, or put
+    // the frame around the box where the box stands instead of where it asked its frame to stand,
+    // moving nothing (fluxbox).
+    void FitToKnownFrame() {
+        if (text_ == nullptr)
+            return;
+        const QMargins frame = KnownFrame(*this);
+        if (frame.isNull() || (fittedToKnownFrame_ && frame == fittedFrame_))
+            return;
+        fittedToKnownFrame_ = true;
+        Fit(frame);
+    }
+
+    // The keys that move through a text taller than the box, whichever button has the focus:
+    // the arrows up and down, Page Up and Page Down, Home and End.
+    bool ScrollsText(const QKeyEvent& event) {
+        if (text_ == nullptr || text_->verticalScrollBar()->maximum() == 0 ||
+            (event.modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)))
+            return false;
+        struct Scroll {
+            int key;
+            QAbstractSlider::SliderAction action;
+        };
+        static constexpr Scroll kScrolls[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        for (const Scroll& scroll : kScrolls)
+            if (event.key() == scroll.key) {
+                text_->verticalScrollBar()->triggerAction(scroll.action);
+                return true;
+            }
+        return false;
+    }
+
     // Wraps the text as wide as Qt wraps a text of many words (half the screen, at most 500
     // pixels), or up to the screen's width where that would be taller than the screen, and
     // where it is taller even so, lets it scroll in a box as tall as the screen, so that the
@@ -335,11 +468,13 @@ private:
             text_->LimitHeight(
                 std::max(screen.height() - frame.height() - besidesHeight, fontMetrics().height()));
         // The box sizes itself on a layout request; it then has to be placed again, with its
-        // frame on the screen.
+        // frame on the screen, by where the window system has the box.
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &request);
         adjustPosition(parentWidget());
-        move(FrameInside(pos(), size(), margins, screen));
+        QWindow* handle = windowHandle();
+        const QPoint frameAt = handle->position() - QPoint(margins.left(), margins.top());
+        handle->setFramePosition(FrameInside(frameAt, size(), margins, screen));
     }
 
     // Whether Qt's sizing left a run of the text wider than its label, or the box wider or
@@ -356,6 +491,8 @@ private:
     MessageText* text_ = nullptr;
     int besides_ = 0;
     QMargins fittedFrame_;
+    bool fittedToKnownFrame_ = false;
+    HeldKeys held_;
 };
 
 std::string RunDialog(const FileDialogRequest& r, bool save) {

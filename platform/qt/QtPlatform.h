@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <bitset>
+#include <functional>
 #include <string>
 
 class QFileDialog;
@@ -44,6 +46,20 @@ QPoint FrameInside(QPoint topLeft, QSize size, QMargins frame, QRect area);
 // showEvent): no minimise, maximise or close button, no window menu. On X11 Qt's flags
 // alone leave the frame's buttons to the window manager, and some then show them all.
 void AskForTitleOnly(QWidget& window);
+
+// Keys by their native scan code (the X server's key codes).
+using KeySet = std::bitset<256>;
+// The keys the window system has down now; none where it cannot be asked.
+KeySet KeysDown();
+// Where KeysDown asks instead of the window system (a test's keyboard); an empty function asks the
+// window system again.
+void SetKeysDownSource(std::function<KeySet()> source);
+
+// Whether the whole of the shown window is on the screen, where drawing shows. Under X11 the
+// server has it viewable and its window manager's frame at its whole size: Qt takes a window
+// for exposed once it is mapped, and a window manager may then still map its frame, or grow it
+// from nothing as it shows a minimised window again. Elsewhere, whether Qt has it exposed.
+bool Viewable(const QWidget& window);
 
 // Whether the key of a release event is still held down. On X11 Qt now and then misses that
 // a release belongs to an auto-repeat and reports it as the key's release; the server still

@@ -22,7 +22,18 @@ bool IsEnter(const QKeyEvent& event) {
 
 } // namespace
 
+void PushButton::focusInEvent(QFocusEvent* event) {
+    // A key held now, such as the one that answered the dialog just closed, is not meant for
+    // this button, whatever Qt makes of its repeats.
+    held_.Take();
+    QPushButton::focusInEvent(event);
+}
+
 void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (PressesButton(*event) && held_.Held(*event)) {
+        event->accept();
+        return;
+    }
     // Qt presses only an auto-default button in a dialog, and at once; making buttons
     // auto-default would change which one a dialog presses and, in some styles, how they are
     // drawn.
@@ -43,8 +54,15 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent* event) {
+    // The release of a key held since the focus came clicks nothing, nor does a release that Qt
+    // took for the key's own while the key is still down: an auto-repeat's under X11.
+    if (PressesButton(*event) &&
+        (held_.Held(*event) || (!event->isAutoRepeat() && isDown() && KeyStillDown(*event)))) {
+        event->accept();
+        return;
+    }
     if (IsEnter(*event) && (event->isAutoRepeat() || isDown())) {
-        if (!event->isAutoRepeat() && !KeyStillDown(*event))
+        if (!event->isAutoRepeat())
             click();
         event->accept();
         return;

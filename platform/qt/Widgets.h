@@ -1,6 +1,8 @@
 #pragma once
 // Small widgets the forms are built of: push buttons, outline shapes, pictures and paint boxes.
 
+#include "HeldKeys.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
@@ -12,14 +14,20 @@ namespace platform {
 
 // A push button that Enter and the keypad's Enter press while it has the focus, as Space
 // does, in a dialog or not: down on the key's press, clicked once on its release, the repeats
-// of a held key swallowed; not with Ctrl, Alt or Shift. Which button is the default stays as set.
+// of a held key swallowed; not with Ctrl, Alt or Shift. A key that was already down when the
+// button got the focus (its window became active) presses nothing until it has come up. Which
+// button is the default stays as set.
 class PushButton : public QPushButton {
 public:
     PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    HeldKeys held_;
 };
 
 // An outline rectangle: pen colour, width and style, no fill, clicks pass through.

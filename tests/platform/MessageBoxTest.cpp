@@ -302,3 +302,35 @@ TEST(QtMessageBox, ATallBoxFitsAgainOnceItsFrameIsKnown) {
     ASSERT_NE(box->frameGeometry(), box->geometry());
     EXPECT_EQ(box->frameGeometry(), screen);
 }
+
+// The text of a box taller than the screen scrolls with the keys too, whichever button has the
+// focus: the arrows up and down, Page Up and Page Down, Home and End.
+TEST(QtMessageBox, ATextTallerThanTheScreenScrollsWithTheKeys) {
+    std::string lines;
+    for (int i = 1; i <= 150; ++i)
+        lines += "Line " + std::to_string(i) + ".\r\n";
+    std::unique_ptr<QMessageBox> box(
+        MakeMessageBox(lines, "Information", Icon::Information, Buttons::OkCancel));
+    ShowSettled(*box);
+    QScrollBar* scroll = box->findChild<QTextEdit*>()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 2 * scroll->pageStep());
+    struct Step {
+        Qt::Key key;
+        int value;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, scroll->maximum()},       {Qt::Key_Home, 0},
+        {Qt::Key_PageDown, scroll->pageStep()}, {Qt::Key_Down, scroll->pageStep() + scroll->singleStep()},
+        {Qt::Key_Up, scroll->pageStep()},       {Qt::Key_PageUp, 0},
+    };
+    for (QMessageBox::StandardButton focused : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        SCOPED_TRACE(focused);
+        box->button(focused)->setFocus();
+        for (const Step& step : steps) {
+            QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box->button(focused), &press);
+            EXPECT_EQ(scroll->value(), step.value) << step.key;
+        }
+    }
+    EXPECT_TRUE(box->isVisible());
+}

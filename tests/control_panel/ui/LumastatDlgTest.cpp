@@ -304,6 +304,25 @@ TEST_F(MainDialog, ThePressOutsideTheButtonsDragsTheWindow) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// The first drag after start moves the window by the pointer's move, also where Qt holds
+// another place for it than the one the window manager gave it (read before the window manager
+// had placed its frame): the press tells where it stands.
+TEST_F(MainDialog, TheFirstDragMovesTheWindowByThePointersMoveFromWhereItStands) {
+    Start();
+    dialog->move(0, 0);
+    QCoreApplication::processEvents();
+    const QPoint placed(192, 44);
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(global - placed), QPointF(global), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.get(), &event);
+    };
+    send(QEvent::MouseButtonPress, placed + QPoint(300, 200), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, placed + QPoint(400, 240), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->pos(), placed + QPoint(100, 40));
+    SendMouse(dialog.get(), QEvent::MouseButtonRelease, QPoint(300, 200), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(dialog->Dragging());
+}
+
 // A drag ends once the button is up, whether this window saw the release or not: a move
 // without the button, or a release that another window got, ends it.
 TEST_F(MainDialog, ADragEndsOnceTheButtonIsUpWhicheverWindowGotTheRelease) {

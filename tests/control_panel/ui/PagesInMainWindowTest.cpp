@@ -23,12 +23,35 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using PagesInMainWindow = PageTest;
+
+constexpr Qt::WindowStates kOutOfView = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Calls back for every paint of any widget while it lives.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void(QObject*, const QRegion&)> onPaint)
+        : onPaint_(std::move(onPaint)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            onPaint_(watched, static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, const QRegion&)> onPaint_;
+};
 
 TEST_F(PagesInMainWindow, EachTabLendsTheLinkToItsPage) {
     CLumastatDlg dialog;
@@ -150,6 +173,83 @@ TEST_F(TransferInMainWindow, NoWindowManagerHidesATransfer) {
     EXPECT_TRUE(dialog.isMinimized());
 }
 
+// Whichever window the window manager took out of view during a transfer, and however, the box
+// and the window under it are both drawn whole once it is put back, before the transfer's next
+// exchange holds the event loop.
+TEST_F(TransferInMainWindow, AfterAPutBackBothWindowsAreDrawnBeforeTheNextExchange) {
+    struct Change {
+        const char* name;
+        bool window;
+        Qt::WindowState state;
+    };
+    const Change changes[] = {
+        {"window minimised", true, Qt::WindowMinimized},  {"window maximised", true, Qt::WindowMaximized},
+        {"box minimised", false, Qt::WindowMinimized},    {"box maximised", false, Qt::WindowMaximized},
+        {"box full screen", false, Qt::WindowFullScreen},
+    };
+    // The board's requests when the last change came, and the windows drawn whole since, before
+    // another request.
+    std::optional<std::size_t> changedAt;
+    std::set<std::string> drawn;
+    PaintWatch watch([&](QObject* watched, const QRegion& region) {
+        if (!changedAt || Requests().size() != *changedAt)
+            return;
+        const auto* box = memory->findChild<CDialogProgress*>();
+        if (watched == box && (QRegion(box->rect()) - region).isEmpty())
+            drawn.insert("box");
+        else if (watched == &dialog && (QRegion(dialog.rect()) - region).isEmpty())
+            drawn.insert("window");
+    });
+    std::size_t step = 0;
+    Dump([&] {
+        if (changedAt) {
+            EXPECT_EQ(drawn, (std::set<std::string>{"box", "window"})) << changes[step - 1].name;
+            changedAt.reset();
+            drawn.clear();
+        }
+        if (step == std::size(changes))
+            return;
+        const Change& change = changes[step++];
+        QWidget* window =
+            change.window ? static_cast<QWidget*>(&dialog) : memory->findChild<CDialogProgress*>();
+        changedAt = Requests().size();
+        window->windowHandle()->setWindowStates(change.state);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(step, std::size(changes));
+    EXPECT_FALSE(changedAt.has_value());
+}
+
+// A maximise or full screen that the user chose before a transfer stays: the window comes back
+// to it from whatever the window manager does meanwhile, and keeps it when the transfer ends.
+TEST_F(TransferInMainWindow, TheUsersOwnMaximiseOrFullScreenIsKept) {
+    const std::pair<Qt::WindowState, Qt::WindowState> cases[] = {
+        {Qt::WindowMaximized, Qt::WindowFullScreen},
+        {Qt::WindowFullScreen, Qt::WindowMaximized},
+    };
+    for (const auto& [chosen, other] : cases) {
+        SCOPED_TRACE(chosen);
+        dialog.windowHandle()->setWindowStates(chosen);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialog.windowState() & kOutOfView, chosen);
+        const Qt::WindowState changes[] = {Qt::WindowMinimized, other, Qt::WindowNoState};
+        std::size_t step = 0;
+        Dump([&] {
+            if (step == std::size(changes))
+                return;
+            dialog.windowHandle()->setWindowStates(changes[step++]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.windowState() & kOutOfView, chosen) << step;
+            EXPECT_EQ(dialog.windowHandle()->windowStates(), chosen) << step;
+        });
+        EXPECT_EQ(step, std::size(changes));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.windowState() & kOutOfView, chosen);
+        EXPECT_EQ(dialog.windowHandle()->windowStates(), chosen);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
 // A press on the body while a transfer runs drags nothing, then or after it, and its release
 // over a button enabled again meanwhile is no click on it.
 TEST_F(TransferInMainWindow, APressOnTheBodyDuringATransferDragsNothing) {
@@ -179,19 +279,7 @@ TEST_F(TransferInMainWindow, TheBoxAndTheWindowAreDrawnBeforeTheFirstExchange) {
     // For each paint while the box is up: the box's or the whole window's, and whether the
     // board had had a request of the transfer by then.
     std::vector<std::pair<std::string, bool>> paints;
-    class PaintWatch : public QObject {
-    public:
-        explicit PaintWatch(std::function<void(QObject*, const QRegion&)> onPaint)
-            : onPaint_(std::move(onPaint)) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                onPaint_(watched, static_cast<QPaintEvent*>(event)->region());
-            return false;
-        }
-
-    private:
-        std::function<void(QObject*, const QRegion&)> onPaint_;
-    } watch([&](QObject* watched, const QRegion& drawn) {
+    PaintWatch watch([&](QObject* watched, const QRegion& drawn) {
         const auto* box = memory->findChild<CDialogProgress*>();
         if (box == nullptr || !box->isVisible())
             return;
@@ -200,9 +288,7 @@ TEST_F(TransferInMainWindow, TheBoxAndTheWindowAreDrawnBeforeTheFirstExchange) {
         else if (watched == &dialog && (QRegion(dialog.rect()) - drawn).isEmpty())
             paints.emplace_back("window", Requests().size() > before);
     });
-    qApp->installEventFilter(&watch);
     Dump([] {});
-    qApp->removeEventFilter(&watch);
     for (const char* drawn : {"box", "window"}) {
         const bool beforeTheFirst = std::find(paints.begin(), paints.end(),
                                               std::make_pair(std::string(drawn), false)) != paints.end();
@@ -215,18 +301,9 @@ TEST_F(TransferInMainWindow, WhatTheBoxCoveredIsDrawnAgainBeforeTheFileIsSaved) 
     QCursor::setPos(memory->mapToGlobal(memory->rect().center()));
     // For each paint of the page under the hidden box: whether the file was written by then.
     std::vector<bool> savedWhenDrawn;
-    class PaintWatch : public QObject {
-    public:
-        explicit PaintWatch(std::function<void(const QRegion&)> onPaint) : onPaint_(std::move(onPaint)) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                onPaint_(static_cast<QPaintEvent*>(event)->region());
-            return false;
-        }
-
-    private:
-        std::function<void(const QRegion&)> onPaint_;
-    } watch([&](const QRegion& drawn) {
+    PaintWatch watch([&](QObject* watched, const QRegion& drawn) {
+        if (watched != memory)
+            return;
         const auto* box = memory->findChild<CDialogProgress*>();
         if (box == nullptr || !box->property("shown").toBool() || box->isVisible())
             return;
@@ -236,13 +313,11 @@ TEST_F(TransferInMainWindow, WhatTheBoxCoveredIsDrawnAgainBeforeTheFileIsSaved) 
         if ((QRegion(covered) - drawn).isEmpty())
             savedWhenDrawn.push_back(std::filesystem::exists(Dump()));
     });
-    memory->installEventFilter(&watch);
     Dump([this] {
         auto* box = memory->findChild<CDialogProgress*>();
         EXPECT_TRUE(memory->rect().intersects(QRect(memory->mapFromGlobal(box->pos()), box->size())));
         box->setProperty("shown", true);
     });
-    memory->removeEventFilter(&watch);
     ASSERT_FALSE(savedWhenDrawn.empty());
     EXPECT_FALSE(savedWhenDrawn.front());
 }
