@@ -45,7 +45,6 @@
 #include <sys/statvfs.h>
 #include <sys/types.h>
 #include <system_error>
-#include <vector>
 
 namespace platform {
 
