@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <type_traits>
 #include <unistd.h>
 
@@ -66,14 +65,11 @@ struct Plan {
     PathWalk walk; // holds the folder the file is written in
     Road road = Road::NewFile;
     mode_t mode = 0; // permission bits of the file there
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileId file;     // the file there
 };
 
-// The one answer to "can this be written, and how?", for ReplaceFile and CanReplaceFile alike.
-bool PlanWrite(Plan& plan, int& error) {
-    if (!plan.walk.ToName(error))
-        return false;
+// How a write reaches the name the walk ended on, or why it may not.
+bool PlanRoad(Plan& plan, int& error) {
     const int folder = plan.walk.Folder();
     if (!plan.walk.Exists()) {
         plan.road = Road::NewFile;
@@ -88,15 +84,14 @@ bool PlanWrite(Plan& plan, int& error) {
         error = EPERM;
         return false;
     }
-    if (!PathWalk::Trusted(file.stx_uid, plan.walk.FolderStat())) {
-        error = kOthersFile;
+    if (const int refusal = plan.walk.FileRefusal(file.stx_uid); refusal != 0) {
+        error = refusal;
         return false;
     }
     if (!MayWrite(plan.walk.ExaminedFile(), error))
         return false;
     plan.mode = file.stx_mode & 0777;
-    plan.device = makedev(file.stx_dev_major, file.stx_dev_minor);
-    plan.inode = file.stx_ino;
+    plan.file = FileId::Of(file);
     // What a link of /proc led to has no folder beside it for a temporary file.
     int ignored = 0;
     const bool renamed = !plan.walk.ThroughProcLink() && FolderTakesNewFile(folder, ignored) &&
@@ -105,14 +100,23 @@ bool PlanWrite(Plan& plan, int& error) {
     return true;
 }
 
+// The one answer to "can this be written, and how?", for ReplaceFile and CanReplaceFile alike.
+// Where the walk could not tell where a folder on the way stands, what the kernel would refuse
+// anyway is refused with its error, and the rest for that.
+bool PlanWrite(Plan& plan, int& error) {
+    if (!plan.walk.ToName(error) || !PlanRoad(plan, error))
+        return false;
+    error = plan.walk.Unplaced();
+    return error == 0;
+}
+
 // Whether the name still holds what the plan examined (nothing, or the very file).
 bool StillAsExamined(const Plan& plan) {
     struct stat st {};
     if (::fstatat(plan.walk.Folder(), plan.walk.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT && plan.road == Road::NewFile;
     // A link or pipe may come with the number of the file it took the place of.
-    return plan.road != Road::NewFile && S_ISREG(st.st_mode) && st.st_dev == plan.device &&
-           st.st_ino == plan.inode;
+    return plan.road != Road::NewFile && S_ISREG(st.st_mode) && FileId::Of(st) == plan.file;
 }
 
 // A refusal that came because another file took the name since the plan says so.
@@ -287,8 +291,7 @@ ReplaceResult WriteInPlace(const Plan& plan, std::string_view data, int& error) 
         return ReplaceResult::CannotCreate;
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || st.st_dev != plan.device || st.st_ino != plan.inode ||
-        !S_ISREG(st.st_mode)) {
+    if (::fstat(fd.Get(), &st) != 0 || FileId::Of(st) != plan.file || !S_ISREG(st.st_mode)) {
         error = kTargetChanged;
         return ReplaceResult::CannotCreate;
     }
@@ -404,15 +407,11 @@ bool OneFile(const std::string& a, const std::string& b) {
     int error = 0;
     if (!first.ToName(error) || !second.ToName(error))
         return false;
-    const auto id = [](const struct statx& st) {
-        return std::pair(makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino);
-    };
-    if (first.Exists() && second.Exists() && id(first.Examined()) == id(second.Examined()))
+    if (first.Exists() && second.Exists() && FileId::Of(first.Examined()) == FileId::Of(second.Examined()))
         return true;
-    const struct stat& one = first.FolderStat();
-    const struct stat& other = second.FolderStat();
-    return !first.ThroughProcLink() && !second.ThroughProcLink() && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino && EqualsNoCase(first.Name(), second.Name());
+    return !first.ThroughProcLink() && !second.ThroughProcLink() &&
+           FileId::Of(first.FolderStat()) == FileId::Of(second.FolderStat()) &&
+           EqualsNoCase(first.Name(), second.Name());
 }
 
 namespace {
@@ -424,7 +423,7 @@ public:
     const char* name() const noexcept override { return "file writer"; }
     std::string message(int error) const override { return ReasonText(error); }
     std::error_condition default_error_condition(int error) const noexcept override {
-        if (error == kOthersLink || error == kOthersFolder || error == kOthersFile)
+        if (IsRuleRefusal(error))
             return std::make_error_condition(std::errc::permission_denied);
         return {error, *this};
     }

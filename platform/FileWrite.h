@@ -10,19 +10,21 @@
 //   folder that others may write, at every step, whether the user named it or the program
 //   chose it, a link is followed and a folder passed only when it is the user's or that
 //   folder's owner's, and no file of anyone else is written, whatever the machine's settings;
-//   the reason of such a refusal names the step (kOthersLink, kOthersFolder, kOthersFile). A
-//   relative path is walked from "/" through the working folder, and a step up must reach the
-//   folder passed on the way down. Where that rule refuses nothing, the walk lands where the
-//   kernel's own open would, or fails with its error. The file is made, renamed and written
-//   relative to the folder the walk reached, so a folder swapped after the walk cannot
-//   redirect it.
+//   the reason of such a refusal names the step (kOthersLink, kOthersFolder, kOthersFile). The
+//   working folder a relative path starts from, and a folder a /proc link leads to, are
+//   checked by where they stand, up to the root (kAboveWorkingFolder, kAboveProcLink where a
+//   folder above cannot be searched), and a step up must reach the folder passed on the way
+//   down. Where that rule refuses nothing, the walk lands where the kernel's own open would, or
+//   fails with its error. The file is made, renamed and written relative to the folder the
+//   walk reached, so a folder swapped after the walk cannot redirect it.
 // - A writable file that no rename may replace (its folder takes no new file, the folder
 //   owner's file in a sticky folder, a mount point) is written in place: only the very file
 //   examined, and only once the file system reports room for the whole new length and every
 //   block that length needs is reserved or already written (past the old end, and into the
 //   holes the new bytes cover), so a full disk fails before the first old byte changes. A link
 //   of /proc as the file's own name leads to a file with no folder beside it for a temporary
-//   file: that file is written in place.
+//   file, nor one to check it by: only the user's own is written, in place
+//   (kOthersFileThroughProc).
 // - A link, live or dangling, is written through to the file it names; a target that is no
 //   regular file, or that may not be written (read-only, append-only, immutable), is refused
 //   untouched. CanReplaceFile gives the same answer before the bytes exist.

@@ -11,13 +11,11 @@ namespace platform {
 
 namespace {
 
-using Id = std::pair<dev_t, ino_t>;
-
 // The folder name in the folder at, never through a link, and only when it is the one with id.
-FileDescriptor OpenFolder(int at, const char* name, const Id& id) {
+FileDescriptor OpenFolder(int at, const char* name, const FileId& id) {
     FileDescriptor fd(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || Id{st.st_dev, st.st_ino} != id)
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || FileId::Of(st) != id)
         return FileDescriptor();
     return fd;
 }
@@ -50,10 +48,10 @@ bool ClearFiles(int folder, std::string& sub) {
 // Takes away the folder name in the folder at, when it is still the one with id, and all that is
 // in it: down to a folder with no folder in it, which goes, then back up by "..", each time to
 // the folder passed on the way down. Two folders are held at a time, whatever the depth.
-void RemoveTree(int at, const std::string& name, const Id& id) {
+void RemoveTree(int at, const std::string& name, const FileId& id) {
     struct Level {
         std::string name;
-        Id id;
+        FileId id;
     };
     std::vector<Level> levels{{name, id}};
     FileDescriptor parent(::fcntl(at, F_DUPFD_CLOEXEC, 0));
@@ -64,7 +62,7 @@ void RemoveTree(int at, const std::string& name, const Id& id) {
             struct stat st {};
             if (::fstatat(here.Get(), sub.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 return;
-            levels.push_back({sub, {st.st_dev, st.st_ino}});
+            levels.push_back({sub, FileId::Of(st)});
             FileDescriptor down = OpenFolder(here.Get(), sub.c_str(), levels.back().id);
             parent = std::move(here);
             here = std::move(down);
@@ -83,10 +81,10 @@ void RemoveTree(int at, const std::string& name, const Id& id) {
 
 } // namespace
 
-void MadeFolders::Add(std::string path, int in, const std::string& name, std::pair<dev_t, ino_t> made) {
+void MadeFolders::Add(std::string path, int in, const std::string& name, FileId made) {
     struct stat st {};
-    const bool inMade = ::fstat(in, &st) == 0 &&
-                        std::find(made_.begin(), made_.end(), Id{st.st_dev, st.st_ino}) != made_.end();
+    const bool inMade =
+        ::fstat(in, &st) == 0 && std::find(made_.begin(), made_.end(), FileId::Of(st)) != made_.end();
     if (!inMade)
         tops_.push_back({FileDescriptor(::fcntl(in, F_DUPFD_CLOEXEC, 0)), name, made});
     paths_.push_back(std::move(path));

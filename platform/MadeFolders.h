@@ -4,10 +4,9 @@
 // nothing is found again by its path, which the system takes only up to PATH_MAX bytes.
 
 #include "FileDescriptor.h"
+#include "FileId.h"
 
 #include <string>
-#include <sys/types.h>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,7 +17,7 @@ public:
     const std::vector<std::string>& Paths() const { return paths_; }
 
     // Records the folder name made in the folder held by in, which now has the numbers made.
-    void Add(std::string path, int in, const std::string& name, std::pair<dev_t, ino_t> made);
+    void Add(std::string path, int in, const std::string& name, FileId made);
 
     // Takes away the folders made and everything in them, innermost first. A folder that
     // another has taken the place of since is left, with everything in it.
@@ -29,10 +28,10 @@ private:
     struct Top {
         FileDescriptor in;
         std::string name;
-        std::pair<dev_t, ino_t> id;
+        FileId id;
     };
     std::vector<std::string> paths_;
-    std::vector<std::pair<dev_t, ino_t>> made_;
+    std::vector<FileId> made_;
     std::vector<Top> tops_;
 };
 

@@ -5,12 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <memory>
 #include <sys/statfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
@@ -69,7 +66,7 @@ bool PathWalk::Trusted(uid_t owner, const struct stat& folder) {
 }
 
 // The names and ".." of a path or link text, each marked when "/" follows it. A "." that ends
-// the text stays, in a walk to a name: what the text names is a folder, which a write refuses.
+// the text stays: the kernel looks in the folder for it, and a write refuses what it names.
 void PathWalk::AddSteps(const std::string& text, bool fromLink) {
     std::vector<Step> steps;
     bool dotLast = false;
@@ -86,7 +83,7 @@ void PathWalk::AddSteps(const std::string& text, bool fromLink) {
         }
         start = slash + 1;
     }
-    if (dotLast && toName_)
+    if (dotLast)
         steps.push_back({".", false, fromLink});
     steps_.insert(steps_.begin(), steps.begin(), steps.end());
 }
@@ -98,6 +95,7 @@ bool PathWalk::Start(int& error) {
     madeLast_ = false;
     exists_ = false;
     throughProcLink_ = false;
+    unplaced_ = 0;
     examinedFile_.Reset();
     name_.clear();
     if (path_.empty()) {
@@ -108,30 +106,9 @@ bool PathWalk::Start(int& error) {
     walked_ = absolute ? "/" : "";
     AddSteps(path_, false);
     if (absolute)
-        return MoveTo(OpenPath(AT_FDCWD, "/", O_DIRECTORY), Way::Restart, error);
-    // The working folder is on the way: its own path is walked from "/" under the rule, and
-    // must lead to the very folder. A removed one has none (nor has one outside the root,
-    // "(unreachable)"): the walk starts from it as it is.
-    FileDescriptor here = OpenPath(AT_FDCWD, ".", O_DIRECTORY);
-    const std::unique_ptr<char, void (*)(void*)> path(::getcwd(nullptr, 0), &std::free);
-    if (path == nullptr || path.get()[0] != '/')
-        return MoveTo(std::move(here), Way::Restart, error);
-    PathWalk working(path.get());
-    struct stat st {};
-    if (!working.ToFolder(error))
-        return false;
-    if (!here.Valid() || ::fstat(here.Get(), &st) != 0) {
-        error = errno;
-        return false;
-    }
-    if (st.st_dev != working.folderStat_.st_dev || st.st_ino != working.folderStat_.st_ino) {
-        error = kTargetChanged;
-        return false;
-    }
-    folder_ = std::move(working.folder_);
-    folderStat_ = working.folderStat_;
-    passed_ = std::move(working.passed_);
-    return true;
+        return MoveTo(OpenPath(AT_FDCWD, "/", O_DIRECTORY), Way::Root, error);
+    // The working folder is where a relative path starts, however the user came there.
+    return Place(OpenPath(AT_FDCWD, ".", O_DIRECTORY), kAboveWorkingFolder, error);
 }
 
 bool PathWalk::MoveTo(FileDescriptor fd, Way way, int& error) {
@@ -140,7 +117,7 @@ bool PathWalk::MoveTo(FileDescriptor fd, Way way, int& error) {
         error = errno;
         return false;
     }
-    const Id id{st.st_dev, st.st_ino};
+    const FileId id = FileId::Of(st);
     if (way == Way::Down && !Trusted(st.st_uid, folderStat_)) {
         error = kOthersFolder;
         return false;
@@ -155,13 +132,80 @@ bool PathWalk::MoveTo(FileDescriptor fd, Way way, int& error) {
             return false;
         }
     } else {
-        // The start, a link from the root or one of /proc's, or a step up from where the walk
-        // started: "/" stays "/", a removed working folder's is the kernel's.
+        // The root, or a step up from the highest folder known: "/" stays "/".
         passed_.assign(1, id);
     }
     folder_ = std::move(fd);
     folderStat_ = st;
     return true;
+}
+
+namespace {
+
+// Whether two descriptors of one folder hold it on different mounts: a folder bound onto a
+// folder below itself is its own ".." there, and still not the root.
+bool OnOtherMounts(int one, int other) {
+    struct statx a {};
+    struct statx b {};
+    constexpr unsigned kFlags = AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW;
+    return ::statx(one, "", kFlags, STATX_MNT_ID, &a) == 0 &&
+           ::statx(other, "", kFlags, STATX_MNT_ID, &b) == 0 &&
+           (a.stx_mask & b.stx_mask & STATX_MNT_ID) != 0 && a.stx_mnt_id != b.stx_mnt_id;
+}
+
+} // namespace
+
+bool PathWalk::Place(FileDescriptor fd, int unplaced, int& error) {
+    struct stat st {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
+        error = errno;
+        return false;
+    }
+    // Up to the root, whose ".." is itself, or to a folder that cannot be searched: what is
+    // above that is unknown, and a write that would go through is refused for it.
+    std::vector<FileId> above{FileId::Of(st)};
+    struct stat child = st;
+    FileDescriptor up;
+    for (int from = fd.Get();;) {
+        FileDescriptor parent = OpenPath(from, "..", O_DIRECTORY);
+        struct stat pst {};
+        if (!parent.Valid() || ::fstat(parent.Get(), &pst) != 0) {
+            if (errno != EACCES) {
+                error = errno;
+                return false;
+            }
+            if (unplaced_ == 0)
+                unplaced_ = unplaced;
+            break;
+        }
+        if (FileId::Of(pst) == FileId::Of(child) && !OnOtherMounts(from, parent.Get()))
+            break;
+        if (!Trusted(child.st_uid, pst)) {
+            error = kOthersFolder;
+            return false;
+        }
+        above.push_back(FileId::Of(pst));
+        child = pst;
+        up = std::move(parent);
+        from = up.Get();
+    }
+    passed_.assign(above.rbegin(), above.rend());
+    folder_ = std::move(fd);
+    folderStat_ = st;
+    return true;
+}
+
+bool PathWalk::Searchable(int& error) const {
+    if (OpenPath(folder_.Get(), ".", O_DIRECTORY).Valid())
+        return true;
+    error = errno;
+    return false;
+}
+
+int PathWalk::FileRefusal(uid_t owner) const {
+    if (throughProcLink_)
+        return owner != OverflowUid() && owner == ::geteuid() ? 0 : kOthersFileThroughProc;
+    return Trusted(owner, folderStat_) ? 0 : kOthersFile;
 }
 
 bool PathWalk::Follow(int fd, const Step& step, bool last, int& error) {
@@ -180,7 +224,7 @@ bool PathWalk::Follow(int fd, const Step& step, bool last, int& error) {
         const bool lastName = toName_ && last;
         FileDescriptor to = OpenPath(folder_.Get(), step.name.c_str(), lastName ? 0 : O_DIRECTORY);
         if (!lastName)
-            return MoveTo(std::move(to), Way::Restart, error);
+            return Place(std::move(to), kAboveProcLink, error);
         if (!to.Valid() || ::statx(to.Get(), "", AT_EMPTY_PATH, STATX_BASIC_STATS, &examined_) != 0) {
             error = errno;
             return false;
@@ -204,7 +248,7 @@ bool PathWalk::Follow(int fd, const Step& step, bool last, int& error) {
     }
     AddSteps(text, true);
     // An absolute link starts again from the root.
-    return text[0] != '/' || MoveTo(OpenPath(AT_FDCWD, "/", O_DIRECTORY), Way::Restart, error);
+    return text[0] != '/' || MoveTo(OpenPath(AT_FDCWD, "/", O_DIRECTORY), Way::Root, error);
 }
 
 bool PathWalk::ToFolder(int& error, MadeFolders* made, bool lastOnly) {
@@ -229,6 +273,8 @@ bool PathWalk::Walk(bool toName, MadeFolders* made, bool lastOnly, int& error) {
         if (step.name == "." || step.name == "..") {
             if (step.name == ".." && !MoveTo(OpenPath(folder_.Get(), "..", O_DIRECTORY), Way::Up, error))
                 return false;
+            if (step.name == "." && last && !Searchable(error))
+                return false;
             if (lastName) {
                 error = EISDIR;
                 return false;
@@ -236,9 +282,10 @@ bool PathWalk::Walk(bool toName, MadeFolders* made, bool lastOnly, int& error) {
             continue;
         }
         // A last name followed by "/" is a folder, which a write neither makes nor opens: the
-        // kernel says so before it looks.
+        // kernel says so before it looks, once it may look in the folder.
         if (lastName && step.slash) {
-            error = EISDIR;
+            if (Searchable(error))
+                error = EISDIR;
             return false;
         }
         FileDescriptor fd = OpenStep(folder_.Get(), step.name, !lastName);
@@ -250,6 +297,11 @@ bool PathWalk::Walk(bool toName, MadeFolders* made, bool lastOnly, int& error) {
                 return true;
             }
             if (made != nullptr && !step.fromLink && (!lastOnly || last)) {
+                // Nothing is made where the walk could not be placed.
+                if (unplaced_ != 0) {
+                    error = unplaced_;
+                    return false;
+                }
                 if (!Make(step.name, madeIt, error))
                     return false;
                 fd = OpenStep(folder_.Get(), step.name, true);
@@ -284,8 +336,7 @@ bool PathWalk::Walk(bool toName, MadeFolders* made, bool lastOnly, int& error) {
             return false;
         }
         if (madeIt)
-            made->Add(walked_, folder_.Get(), step.name,
-                      {makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino});
+            made->Add(walked_, folder_.Get(), step.name, FileId::Of(st));
         madeLast_ = last && madeIt;
         if (!MoveTo(std::move(fd), Way::Down, error))
             return false;
@@ -293,6 +344,10 @@ bool PathWalk::Walk(bool toName, MadeFolders* made, bool lastOnly, int& error) {
     // What a link of the last name led to is a folder ("/").
     if (toName) {
         error = EISDIR;
+        return false;
+    }
+    if (unplaced_ != 0) {
+        error = unplaced_;
         return false;
     }
     return true;

@@ -12,11 +12,13 @@
 // would, or fails with its error: a step that must be a folder is opened as one (which mounts
 // an automount point), a link on a mount that follows none is not followed, a last name
 // followed by "/" names a folder, and a link that lives on /proc is followed by the kernel.
-// The rule holds however the path is spelt: a relative path starts with the working folder's
-// own path walked from "/" (a removed working folder, which has none, is started from as it
-// is), and a step up must reach the folder passed on the way down.
+// A folder the kernel hands over (where such a link leads, and the working folder a relative
+// path starts from) is checked by where it stands, however it was reached: up one ".." at a
+// time to the root, each folder under the rule of the one above it. A step up must reach the
+// folder passed on the way down.
 
 #include "FileDescriptor.h"
+#include "FileId.h"
 #include "MadeFolders.h"
 
 #include <deque>
@@ -43,8 +45,18 @@ public:
     // folders with "File exists".
     bool ToFolder(int& error, MadeFolders* made = nullptr, bool lastOnly = false);
     // Walks to the name a write through the path lands on, following links of its last name
-    // too. True also when nothing is there yet (Exists() false).
+    // too. True also when nothing is there yet (Exists() false), and where the place of a
+    // folder on the way is unknown: then Unplaced() says why a write there is refused.
     bool ToName(int& error);
+
+    // Why the walk cannot tell where a folder the kernel handed it stands (a folder above it
+    // cannot be searched), 0 when it can. A walk to a folder fails with it; a write that the
+    // kernel would take is refused with it.
+    int Unplaced() const { return unplaced_; }
+    // Why a write may not replace the file at the name, which belongs to owner, 0 when it may:
+    // in a shared folder only the user's or that folder's owner's; reached through a /proc
+    // link, which tells no folder, only the user's own.
+    int FileRefusal(uid_t owner) const;
 
     // Whether the walk made the last folder of the path.
     bool MadeLast() const { return madeLast_; }
@@ -66,15 +78,18 @@ private:
         bool slash = false;    // followed by "/": it names a folder
         bool fromLink = false; // named by a link, not by the path given
     };
-    using Id = std::pair<dev_t, ino_t>;
-    // How the walk comes to a folder: from the start or a link that starts again from the
-    // root, one step down, or one step up.
-    enum class Way { Restart, Down, Up };
+    // How the walk comes to a folder: from the root, one step down, or one step up.
+    enum class Way { Root, Down, Up };
 
     bool Walk(bool toName, MadeFolders* made, bool lastOnly, int& error);
     bool Start(int& error);
     void AddSteps(const std::string& text, bool fromLink);
     bool MoveTo(FileDescriptor fd, Way way, int& error);
+    // Moves to a folder the kernel handed over, once its place is checked: unplaced is the
+    // reason a write is refused where a folder above it cannot be searched.
+    bool Place(FileDescriptor fd, int unplaced, int& error);
+    // Whether the folder reached may be searched, as the kernel asks before it looks in it.
+    bool Searchable(int& error) const;
     // Puts the steps a link names before the rest, or moves to what the kernel finds there.
     bool Follow(int fd, const Step& step, bool last, int& error);
     // Makes the folder name in the one reached; made is false where another made it meanwhile.
@@ -85,12 +100,13 @@ private:
     std::deque<Step> steps_;
     FileDescriptor folder_;
     struct stat folderStat_ {};
-    std::vector<Id> passed_; // the folders passed on the way down, the one reached last
+    std::vector<FileId> passed_; // the folders passed on the way down, the one reached last
     std::string name_;
     bool exists_ = false;
     struct statx examined_ {};
     FileDescriptor examinedFile_;
     bool throughProcLink_ = false;
+    int unplaced_ = 0;
     int links_ = 0;
     bool madeLast_ = false;
     std::string walked_; // the part of the given path walked so far, for the folders made

@@ -20,9 +20,20 @@ std::string ReasonText(int error) {
         return "Permission denied: another user's folder in a shared folder";
     case kOthersFile:
         return "Permission denied: another user's file in a shared folder";
+    case kOthersFileThroughProc:
+        return "Permission denied: another user's file reached through a /proc link";
+    case kAboveWorkingFolder:
+        return "Permission denied: a folder above the working folder cannot be searched";
+    case kAboveProcLink:
+        return "Permission denied: the folder a /proc link leads to, or one above it, cannot be searched";
     default:
         return std::strerror(error);
     }
+}
+
+bool IsRuleRefusal(int error) {
+    return error == kOthersLink || error == kOthersFolder || error == kOthersFile ||
+           error == kOthersFileThroughProc || error == kAboveWorkingFolder || error == kAboveProcLink;
 }
 
 } // namespace platform

@@ -532,11 +532,12 @@ std::vector<Row> Rows() {
          ELOOP, unchanged({"blink.qsf", "loop.lnk"})},
         {"missing folder", [](const fs::path& f) { return (f / "missing/blink.qsf").string(); }, ENOENT,
          unchanged({})},
-        // What a link of /proc leads to has no folder beside it for a temporary file: it is
-        // written in place.
+        // What a link of /proc leads to has no folder beside it for a temporary file: the
+        // user's own is written in place.
         {"a link of /proc to a file",
          [](const fs::path& f) {
-             const std::string t = Made(f / "blink.qsf", kPrevious, 0666);
+             const std::string t =
+                 Owned(Made(f / "blink.qsf", kPrevious, 0666), testsupport::UnprivilegedUid());
              return "/proc/self/fd/" + std::to_string(::open(t.c_str(), O_PATH | O_CLOEXEC));
          },
          0,

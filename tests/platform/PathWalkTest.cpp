@@ -112,6 +112,12 @@ std::string NameLanding(const WalkRow& row) {
         expected = kernel.Valid() ? At(kernel.Get()) : Landing{errno, {}};
     }
     Landing landed{walked ? refused : error, {}};
+    // Where the rule refuses, the write itself is refused with the same words, and writes nothing.
+    int written = 0;
+    if (row.nameRefusal && ReplaceFile(row.path, "new", written) == ReplaceResult::Ok)
+        landed = {0, {}};
+    else if (row.nameRefusal && written != landed.error)
+        landed = {written, {}};
     if (writable && walk.Exists()) {
         landed = At(walk.ExaminedFile());
     } else if (writable) {
@@ -284,6 +290,9 @@ TEST(PathWalk, LandsWhereTheKernelLandsOrRefusesAsTheRuleSays) {
         {"a file in a search-only folder", top + "/s/f"},
         {"through a search-only folder", top + "/s/sub"},
         {"a folder the user may not search", top + "/x/f"},
+        {"a name and a slash in a folder the user may not search", top + "/x/f/"},
+        {"a dot in a folder the user may not search", top + "/x/."},
+        {"a step up in a folder the user may not search", top + "/x/.."},
         {"a name of 255 bytes", top + "/d/" + n255},
         {"a new name of 255 bytes", top + "/d/" + std::string(255, 'm')},
         {"a name of 256 bytes", top + "/d/" + std::string(256, 'm')},
@@ -348,10 +357,56 @@ TEST(PathWalk, LandsWhereTheKernelLandsOrRefusesAsTheRuleSays) {
     EXPECT_TRUE(*ok);
 }
 
-// A relative path is walked from "/" through the working folder: from inside another user's
-// folder in a shared folder nothing is written, whatever the spelling; from inside the user's
-// own, the walk lands where the kernel does. A removed working folder is started from as it is.
-TEST(PathWalk, ARelativePathKeepsTheRuleOfSharedFolders) {
+namespace {
+
+// A process of the user's, its working folder the one given, until it is dropped: its /proc
+// folder leads there. The pid stays 0 where it cannot be made.
+class ProcessIn {
+public:
+    explicit ProcessIn(const fs::path& folder) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const uid_t user = testsupport::UnprivilegedUid();
+            const bool set = ::chdir(folder.c_str()) == 0 && ::setgroups(0, nullptr) == 0 &&
+                             ::setgid(user) == 0 && ::setuid(user) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0 &&
+                             ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+            const bool told = set && ::write(ready[1], "1", 1) == 1;
+            ::_exit(told ? (::pause(), 0) : 2);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        if (pid_ > 0 && ::read(ready[0], &byte, 1) != 1)
+            Stop();
+        ::close(ready[0]);
+    }
+    ~ProcessIn() { Stop(); }
+    ProcessIn(const ProcessIn&) = delete;
+    ProcessIn& operator=(const ProcessIn&) = delete;
+    pid_t Pid() const { return pid_ > 0 ? pid_ : 0; }
+
+private:
+    void Stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        pid_ = 0;
+    }
+    pid_t pid_ = 0;
+};
+
+} // namespace
+
+// A folder that the kernel hands the walk, the working folder or where a /proc link leads, is
+// checked by where it stands, whatever the spelling: from inside another user's folder in a
+// shared folder nothing is written, through their link or into their folder, and no file of
+// theirs is written through /proc; from inside the user's own, the walk lands where the kernel
+// does. Below a folder the user may not search, a write the kernel would make is refused for it;
+// one the kernel refuses is refused with the kernel's error.
+TEST(PathWalk, AFolderTheKernelHandsOverIsCheckedByWhereItStands) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to make the folders and links of other users";
     TempDir dir;
@@ -363,45 +418,117 @@ TEST(PathWalk, ARelativePathKeepsTheRuleOfSharedFolders) {
     File(t / "sh/mine/notes", me);
     Folder(t / "sh/theirs", 0777, kAnotherUser);
     Link("../mine", t / "sh/theirs/lk", kAnotherUser);
+    File(t / "sh/theirfile", kAnotherUser);
+    Folder(t / "home", 0755, me);
+    File(t / "home/DUNMIR.v", me);
+    Link((t / "home").string(), t / "sh/theirs/home", kAnotherUser);
+    // Deeper below their folder than a path the system gives in one piece, one folder on the
+    // way unreadable: the working folder's path cannot even be asked for.
+    FileDescriptor deep = Held(t / "sh/theirs", O_DIRECTORY);
+    std::string up;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name(200, 'p');
+        ASSERT_EQ(::mkdirat(deep.Get(), name.c_str(), 0777), 0);
+        ASSERT_EQ(::fchownat(deep.Get(), name.c_str(), me, static_cast<gid_t>(-1), AT_SYMLINK_NOFOLLOW), 0);
+        deep = FileDescriptor(::openat(deep.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (i == 12) {
+            ASSERT_EQ(::chmod(ProcFd(deep).c_str(), 0311), 0);
+        }
+        up += "../";
+    }
+    // Below a folder the user may not search.
+    Folder(t / "hidden", 0700);
+    Folder(t / "hidden/w", 0777, me);
+    File(t / "hidden/w/f", me);
     Folder(t / "gone", 0777, me);
     const FileDescriptor removed = Held(t / "gone", O_DIRECTORY);
     fs::remove(t / "gone");
+    // What the rows name through /proc and /dev/fd: their folder, their file, and the folder
+    // below the one the user may not search, held open; a process of the user's in their folder.
+    const FileDescriptor theirFolder = Held(t / "sh/theirs", O_DIRECTORY);
+    const FileDescriptor theirFile = Held(t / "sh/theirfile");
+    const FileDescriptor hiddenFolder = Held(t / "hidden/w", O_DIRECTORY);
+    const ProcessIn other(t / "sh/theirs");
+    ASSERT_NE(other.Pid(), 0);
+    const std::string fdFolder = std::to_string(theirFolder.Get());
+    const std::string fdFile = std::to_string(theirFile.Get());
+    const std::string cwd = "/proc/" + std::to_string(other.Pid()) + "/cwd";
+    const FileDescriptor inTheirs = Held(t / "sh/theirs", O_DIRECTORY);
+    const FileDescriptor inMine = Held(t / "sh/mine", O_DIRECTORY);
     struct Case {
-        fs::path workingFolder; // empty: the removed one
+        int workingFolder;
         std::vector<WalkRow> rows;
     };
     const Case cases[] = {
-        {t / "sh/theirs",
+        {inTheirs.Get(),
          {{"inside another user's folder, a new name", "rel", kOthersFolder, kOthersFolder},
           {"inside another user's folder, that folder", ".", kOthersFolder, kOthersFolder},
-          {"inside another user's folder, that user's link", "lk/notes", kOthersFolder, kOthersFolder}}},
-        {t / "sh/mine",
+          {"inside another user's folder, that user's link", "lk/notes", kOthersFolder, kOthersFolder},
+          {"through /proc/self/cwd, that user's link", "/proc/self/cwd/home/DUNMIR.v", kOthersFolder,
+           kOthersFolder},
+          {"through /proc/self/cwd, a new name", "/proc/self/cwd/y", kOthersFolder, kOthersFolder},
+          {"through /proc/thread-self/cwd", "/proc/thread-self/cwd/home/DUNMIR.v", kOthersFolder,
+           kOthersFolder},
+          {"through another process's /proc/PID/cwd", cwd + "/home/DUNMIR.v", kOthersFolder, kOthersFolder},
+          {"through /dev/fd, a folder", "/dev/fd/" + fdFolder + "/z", kOthersFolder, kOthersFolder},
+          {"through /proc/self/fd, that user's file", "/proc/self/fd/" + fdFile, std::nullopt,
+           kOthersFileThroughProc},
+          {"through /dev/fd, that user's file", "/dev/fd/" + fdFile, std::nullopt, kOthersFileThroughProc}}},
+        {deep.Get(),
+         {{"deep inside another user's folder, a new name", "rel", kOthersFolder, kOthersFolder},
+          {"deep inside another user's folder, that user's link", up + "home/DUNMIR.v", kOthersFolder,
+           kOthersFolder}}},
+        {inMine.Get(),
          {{"inside the user's folder, a file", "notes"},
           {"inside the user's folder, up and back", "../mine/notes"},
           {"inside the user's folder, up and into another user's", "../theirs/x", kOthersFolder,
            kOthersFolder}}},
-        {{}, {{"a removed working folder", "."}, {"a new name in a removed working folder", "x"}}},
+        {hiddenFolder.Get(),
+         {{"below a folder the user may not search, a file", "f", std::nullopt, kAboveWorkingFolder},
+          {"below a folder the user may not search, a new name", "new", std::nullopt, kAboveWorkingFolder},
+          {"below a folder the user may not search, that folder", ".", kAboveWorkingFolder},
+          {"below a folder the user may not search, a new name and a slash", "new/"},
+          {"below a folder the user may not search, a step up", "..", kAboveWorkingFolder},
+          {"below a folder the user may not search, up and back", "../w/f"},
+          {"below a folder the user may not search, through /proc",
+           "/proc/self/fd/" + std::to_string(hiddenFolder.Get()) + "/f", std::nullopt, kAboveProcLink},
+          {"below a folder the user may not search, the folder through /proc",
+           "/proc/self/fd/" + std::to_string(hiddenFolder.Get()), kAboveProcLink}}},
+        {removed.Get(), {{"a removed working folder", "."}, {"a new name in a removed working folder", "x"}}},
     };
     for (const Case& c : cases) {
-        const FileDescriptor held =
-            c.workingFolder.empty() ? FileDescriptor() : Held(c.workingFolder, O_DIRECTORY);
-        const std::optional<bool> ok = LandAsTheKernel(held.Valid() ? held.Get() : removed.Get(), c.rows);
+        const std::optional<bool> ok = LandAsTheKernel(c.workingFolder, c.rows);
         ASSERT_TRUE(ok.has_value()) << "cannot drop root privileges here";
         EXPECT_TRUE(*ok) << c.rows.front().name;
     }
+    // Nothing of theirs, nor of the user's through their links, was written.
+    EXPECT_EQ(ReadFile((t / "sh/mine/notes").string()), "old");
+    EXPECT_EQ(ReadFile((t / "home/DUNMIR.v").string()), "old");
+    EXPECT_EQ(ReadFile((t / "sh/theirfile").string()), "old");
+    std::vector<std::string> theirs;
+    for (const auto& entry : fs::directory_iterator(t / "sh/theirs"))
+        theirs.push_back(entry.path().filename().string());
+    std::sort(theirs.begin(), theirs.end());
+    EXPECT_EQ(theirs, (std::vector<std::string>{"home", "lk", std::string(200, 'p')}));
 }
 
 namespace {
+
+// The rows of a mount, walked from the top folder or from the working folder held here.
+struct MountRows {
+    std::vector<WalkRow> rows;
+    FileDescriptor workingFolder = {};
+};
 
 // A mount the rows need, in a mount namespace of the test's own. make mounts it in the top
 // folder and gives the rows, or nothing where this machine cannot make it.
 struct MountCase {
     const char* name;
     const char* cannot; // why the rows are skipped then
-    std::function<std::optional<std::vector<WalkRow>>(const fs::path& top)> make;
+    std::function<std::optional<MountRows>(const fs::path& top)> make;
 };
 
-std::optional<std::vector<WalkRow>> MountCrossed(const fs::path& t) {
+std::optional<MountRows> MountCrossed(const fs::path& t) {
     Folder(t / "d", 0777);
     File(t / "d/f");
     Folder(t / "mnt", 0755);
@@ -410,17 +537,17 @@ std::optional<std::vector<WalkRow>> MountCrossed(const fs::path& t) {
     Folder(t / "mnt/a", 0777);
     File(t / "mnt/f");
     const std::string top = t.string();
-    return std::vector<WalkRow>{
+    return MountRows{{
         {"the top of a mount", top + "/mnt"},
         {"into a mount", top + "/mnt/a"},
         {"a file on a mount", top + "/mnt/f"},
         {"a new name on a mount", top + "/mnt/a/new"},
         {"out of a mount by steps up", top + "/mnt/a/../../d/f"},
         {"a step up from the top of a mount", top + "/mnt/.."},
-    };
+    }};
 }
 
-std::optional<std::vector<WalkRow>> NoSymFollow(const fs::path& t) {
+std::optional<MountRows> NoSymFollow(const fs::path& t) {
     Folder(t / "d", 0777);
     File(t / "d/f");
     Folder(t / "nsf", 0755);
@@ -431,33 +558,33 @@ std::optional<std::vector<WalkRow>> NoSymFollow(const fs::path& t) {
     Link(t.string() + "/d", t / "nsf/abs");
     Link("nsf/t", t / "tonsf");
     const std::string top = t.string();
-    return std::vector<WalkRow>{
+    return MountRows{{
         {"a link on a nosymfollow mount", top + "/nsf/L/p"},
         {"a link on a nosymfollow mount as the last name", top + "/nsf/L"},
         {"an absolute link on a nosymfollow mount", top + "/nsf/abs/f"},
         {"no link on a nosymfollow mount", top + "/nsf/t/p"},
         {"a link elsewhere into a nosymfollow mount", top + "/tonsf/p"},
-    };
+    }};
 }
 
 // A fresh debugfs mounts the tracing file system on its folder "tracing" when it is first
 // walked through.
-std::optional<std::vector<WalkRow>> Automount(const fs::path& t) {
+std::optional<MountRows> Automount(const fs::path& t) {
     Folder(t / "dbg", 0755);
     struct stat st {};
     if (::mount("none", (t / "dbg").c_str(), "debugfs", 0, "mode=0755") != 0 ||
         ::lstat((t / "dbg/tracing").c_str(), &st) != 0)
         return std::nullopt;
     const std::string top = t.string();
-    return std::vector<WalkRow>{
+    return MountRows{{
         {"an automount point", top + "/dbg/tracing"},
         {"past an automount point", top + "/dbg/tracing/x"},
-    };
+    }};
 }
 
 // A process of the user's in a mount namespace of its own, with a file system mounted over a
 // folder of the tree and its working folder there: a /proc link of its leads into what it sees.
-std::optional<std::vector<WalkRow>> OtherMountNamespace(const fs::path& t) {
+std::optional<MountRows> OtherMountNamespace(const fs::path& t) {
     Folder(t / "ns", 0755);
     int ready[2];
     if (::pipe(ready) != 0)
@@ -484,10 +611,36 @@ std::optional<std::vector<WalkRow>> OtherMountNamespace(const fs::path& t) {
     if (!set)
         return std::nullopt;
     const std::string cwd = "/proc/" + std::to_string(pid) + "/cwd";
-    return std::vector<WalkRow>{
+    return MountRows{{
         {"a /proc link into another mount namespace", cwd + "/inside"},
         {"a new name through a /proc link into another mount namespace", cwd + "/inside/p"},
-    };
+    }};
+}
+
+// The working folder, and the folder it is in, covered by a mount made after the walk's process
+// came there: a relative path starts from the folder below the mount, as the kernel's does.
+std::optional<MountRows> CoveredWorkingFolder(const fs::path& t, const fs::path& covered) {
+    Folder(t / "p", 0777);
+    Folder(t / "p/w", 0777);
+    File(t / "p/w/f");
+    FileDescriptor working = Held(t / "p/w", O_DIRECTORY);
+    if (::mount("none", covered.c_str(), "tmpfs", 0, "mode=0777") != 0)
+        return std::nullopt;
+    return MountRows{{
+                         {"a file in a covered working folder", "f"},
+                         {"a new name in a covered working folder", "new"},
+                         {"a covered working folder", "."},
+                         {"up from a covered working folder and back", "../w/f"},
+                     },
+                     std::move(working)};
+}
+
+std::optional<MountRows> WorkingFolderCovered(const fs::path& t) {
+    return CoveredWorkingFolder(t, t / "p/w");
+}
+
+std::optional<MountRows> ParentCovered(const fs::path& t) {
+    return CoveredWorkingFolder(t, t / "p");
 }
 
 const MountCase kMountCases[] = {
@@ -497,6 +650,8 @@ const MountCase kMountCases[] = {
      &Automount},
     {"AProcLinkIntoAnotherMountNamespace", "this machine gives no mount namespace to a second process",
      &OtherMountNamespace},
+    {"AWorkingFolderCoveredByAMount", "this machine cannot mount a tmpfs", &WorkingFolderCovered},
+    {"AWorkingFolderWhoseFolderIsCoveredByAMount", "this machine cannot mount a tmpfs", &ParentCovered},
 };
 
 void PrintTo(const MountCase& c, std::ostream* out) {
@@ -508,7 +663,8 @@ class PathWalkAcross : public testing::TestWithParam<MountCase> {};
 } // namespace
 
 // Where a mount is on the way, the walks land where the kernel does too: across it, on one
-// that follows no link, at an automount point, and in another mount namespace through /proc.
+// that follows no link, at an automount point, in another mount namespace through /proc, and
+// from a working folder that a mount covers.
 TEST_P(PathWalkAcross, LandsWhereTheKernelLands) {
     const MountCase& c = GetParam();
     if (::geteuid() != 0)
@@ -516,10 +672,12 @@ TEST_P(PathWalkAcross, LandsWhereTheKernelLands) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
     const std::optional<bool> ok = testsupport::InOwnMountNamespace([&]() -> std::optional<bool> {
-        const std::optional<std::vector<WalkRow>> rows = c.make(dir.Path());
+        const std::optional<MountRows> rows = c.make(dir.Path());
         if (!rows)
             return std::nullopt;
-        return LandAsTheKernel(Held(dir.Path(), O_DIRECTORY).Get(), *rows);
+        const FileDescriptor top = Held(dir.Path(), O_DIRECTORY);
+        return LandAsTheKernel(rows->workingFolder.Valid() ? rows->workingFolder.Get() : top.Get(),
+                               rows->rows);
     });
     if (!ok)
         GTEST_SKIP() << c.cannot;
