@@ -28,9 +28,7 @@ constexpr uint32_t MEM_WRITE_CHUNK = 2023;
 constexpr uint32_t MEM_READ_CHUNK = 2027;
 
 constexpr uint32_t BOARD_NAME_FIELD = 32;
-// The reply to a board-name request or question: status and name field.
+// The reply to a board-name request: status and name field.
 constexpr uint32_t NAME_REPLY_LENGTH = 1 + BOARD_NAME_FIELD;
-constexpr uint32_t NAME_FRAME_SIZE = NAME_REPLY_LENGTH + FRAME_OVERHEAD;
-constexpr uint8_t NAME_REPLY_HEAD[FRAME_HEAD_SIZE] = {FRAME_HEAD, CMD_GET_BOARD_NAME, NAME_REPLY_LENGTH, 0};
 // Time-out of every board command, and of the rest of a reply once its head has come.
 constexpr uint32_t LINK_TIMEOUT_MS = 3000;

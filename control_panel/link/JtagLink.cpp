@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,6 @@ bool CJtagLink::Open() {
 bool CJtagLink::Close() {
     // A new connection starts in step, with nothing asked.
     m_bOutOfStep = false;
-    m_nUnanswered = 0;
-    m_Held.clear();
     return CJtagAtlantic::Close();
 }
 
@@ -61,7 +60,6 @@ bool CJtagLink::VerifyFrame(const uint8_t* frame, std::size_t length) {
 }
 
 void CJtagLink::Drain() {
-    m_Held.clear();
     if (!IsOpen())
         return;
     uint8_t byte = 0;
@@ -71,12 +69,6 @@ void CJtagLink::Drain() {
 }
 
 int CJtagLink::Poll(uint8_t* buffer, uint32_t size) {
-    if (!m_Held.empty()) {
-        const auto n = static_cast<uint32_t>(std::min<std::size_t>(size, m_Held.size()));
-        std::copy_n(m_Held.begin(), n, buffer);
-        m_Held.erase(m_Held.begin(), m_Held.begin() + n);
-        return static_cast<int>(n);
-    }
     int got = Read(buffer, size);
     if (got <= 0)
         IdleFor(POLL_PAUSE_MS);
@@ -99,43 +91,50 @@ bool CJtagLink::SendFrame(uint8_t command, const uint8_t* payload, uint16_t payl
 void CJtagLink::LoseStep(uint64_t owed) {
     m_bOutOfStep = true;
     m_bConfirmAsked = false;
-    m_NameScanner.Start(owed);
+    m_Scanner.Start(owed);
 }
 
-bool CJtagLink::AskName() {
-    if (!SendFrame(CMD_GET_BOARD_NAME, nullptr, 0)) {
+bool CJtagLink::Ask() {
+    static_assert(CAnswerScanner::MOST_AWAITED < QUESTION_LONGEST,
+                  "a question always finds a length of its own");
+    // A length no question still awaited has, so that each answer tells which it is.
+    const std::vector<uint16_t>& awaited = m_Scanner.Awaited();
+    std::random_device random;
+    std::uniform_int_distribution<uint32_t> lengths(1, QUESTION_LONGEST);
+    uint32_t count = 0;
+    do
+        count = lengths(random);
+    while (std::find(awaited.begin(), awaited.end(), 1 + count) != awaited.end());
+    uint8_t request[9] = {MEMORY_ID_SDRAM};
+    for (int i = 0; i < 4; ++i)
+        request[5 + i] = static_cast<uint8_t>(count >> (8 * i));
+    if (!SendFrame(CMD_READ_MEMORY, request, sizeof request)) {
         platform::Beep();
         return false;
     }
-    ++m_nUnanswered;
-    m_NameScanner.Asked();
+    m_Scanner.Asked(static_cast<uint16_t>(1 + count));
     return true;
 }
 
 bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
-    // What was read ahead came before the question.
-    m_NameScanner.Take(m_Held.data(), m_Held.size());
-    m_Held.clear();
     // Asked anew by every exchange that finds the link out of step: an answer may be lost, or
     // the board may not have heard the question.
-    if (!AskName())
+    if (!Ask())
         return false;
     std::vector<uint8_t> chunk(LONGEST_REPLY);
     const uint32_t start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         const int got = Poll(chunk.data(), static_cast<uint32_t>(chunk.size()));
         if (got > 0)
-            m_NameScanner.Take(chunk.data(), static_cast<std::size_t>(got));
-        if (const unsigned answers = m_NameScanner.Answers(); answers > 0) {
-            m_nUnanswered -= std::min<uint32_t>(m_nUnanswered, answers);
-            m_Held = m_NameScanner.Rest();
+            m_Scanner.Take(chunk.data(), static_cast<std::size_t>(got));
+        if (m_Scanner.Found()) {
             m_bOutOfStep = false;
             return true;
         }
-        // One question more after a failure confirms an answer that came where the failed
-        // reply's data may still be coming; later exchanges' own questions confirm the rest.
-        if (m_NameScanner.WantsQuestion() && !m_bConfirmAsked) {
-            if (!AskName())
+        // One question more after a failure confirms an answer that came where nothing told
+        // that a frame starts; later exchanges' own questions confirm the rest.
+        if (m_Scanner.WantsQuestion() && !m_bConfirmAsked) {
+            if (!Ask())
                 return false;
             m_bConfirmAsked = true;
         }
@@ -158,34 +157,12 @@ bool CJtagLink::ReadExact(uint8_t* buffer, uint32_t n, uint32_t timeoutMs) {
     return ReadUpTo(buffer, n, timeoutMs) == n;
 }
 
-bool CJtagLink::ReadHead(uint8_t command, uint8_t* head, uint32_t timeoutMs) {
-    const uint32_t start = GetTickCount();
-    for (;;) {
-        const uint32_t spent = GetTickCount() - start;
-        if (spent > timeoutMs || ReadUpTo(head, FRAME_HEAD_SIZE, timeoutMs - spent) < FRAME_HEAD_SIZE)
-            return false;
-        // An answer to the link's own question is no other request's reply (a name request
-        // takes it as its own: the same name).
-        if (m_nUnanswered == 0 || command == CMD_GET_BOARD_NAME ||
-            !std::equal(head, head + FRAME_HEAD_SIZE, NAME_REPLY_HEAD))
-            return head[0] == FRAME_HEAD && head[1] == command;
-        uint8_t answer[NAME_FRAME_SIZE];
-        std::copy_n(head, FRAME_HEAD_SIZE, answer);
-        if (!ReadExact(answer + FRAME_HEAD_SIZE, NAME_FRAME_SIZE - FRAME_HEAD_SIZE, LINK_TIMEOUT_MS) ||
-            !VerifyFrame(answer, NAME_FRAME_SIZE))
-            return false;
-        --m_nUnanswered;
-    }
-}
-
 bool CJtagLink::Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, const uint8_t* payload,
                          uint16_t payloadLength, uint32_t timeoutMs) {
+    // Once in step nothing is still to come but what a board sends unasked: it goes.
     if (m_bOutOfStep && !Resynchronise(timeoutMs))
         return false;
-    // While answers to the link's questions may still come, nothing is thrown away unread: a
-    // drain could take part of one. They are passed over whole where the reply's head is read.
-    if (m_nUnanswered == 0)
-        Drain();
+    Drain();
 
     if (!SendFrame(command, payload, payloadLength)) {
         platform::Beep();
@@ -195,17 +172,15 @@ bool CJtagLink::Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, 
     // From here on every failure leaves the link out of step: the reply, or what is left of
     // it, may still be coming.
     std::vector<uint8_t> frame(replyLength + FRAME_OVERHEAD);
-    if (!ReadHead(command, frame.data(), timeoutMs)) {
+    if (ReadUpTo(frame.data(), FRAME_HEAD_SIZE, timeoutMs) < FRAME_HEAD_SIZE || frame[0] != FRAME_HEAD ||
+        frame[1] != command) {
         Drain();
-        LoseStep(CNameReplyScanner::UNKNOWN);
+        LoseStep(CAnswerScanner::UNKNOWN);
         return false;
     }
-    // The board answers in order: the answers to all questions asked before came before this.
-    if (command != CMD_GET_BOARD_NAME)
-        m_nUnanswered = 0;
     // A length the request did not ask for tells nothing sure of where the reply ends.
     if ((frame[2] | frame[3] << 8) != replyLength) {
-        LoseStep(CNameReplyScanner::UNKNOWN);
+        LoseStep(CAnswerScanner::UNKNOWN);
         return false;
     }
     const uint32_t rest = replyLength + 2u;

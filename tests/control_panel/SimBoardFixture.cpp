@@ -1,5 +1,8 @@
 #include "SimBoardFixture.h"
 
+#include "control_panel/link/BoardProtocol.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -18,6 +21,18 @@ ScopedEnv::~ScopedEnv() {
         setenv(name_.c_str(), previous_->c_str(), 1);
     else
         unsetenv(name_.c_str());
+}
+
+bool IsQuestion(const std::string& frame) {
+    std::istringstream hex(frame);
+    std::vector<uint32_t> bytes;
+    for (std::string byte; hex >> byte;)
+        bytes.push_back(static_cast<uint32_t>(std::stoul(byte, nullptr, 16)));
+    const std::vector<uint32_t> head = {FRAME_HEAD, CMD_READ_MEMORY, 9, 0, MEMORY_ID_SDRAM, 0, 0, 0, 0};
+    if (bytes.size() != 15 || !std::equal(head.begin(), head.end(), bytes.begin()))
+        return false;
+    const uint32_t count = bytes[9] | bytes[10] << 8 | bytes[11] << 16 | bytes[12] << 24;
+    return count >= 1 && count <= CJtagLink::QUESTION_LONGEST;
 }
 
 SimBoardTest::SimBoardTest() {

@@ -52,6 +52,10 @@ public:
     }
 };
 
+// Whether a frame the board received, as its log writes it, is one of the link's own questions:
+// a read of the memory's first bytes, as many as the link drew.
+bool IsQuestion(const std::string& frame);
+
 class SimBoardTest : public ::testing::Test {
 protected:
     SimBoardTest();

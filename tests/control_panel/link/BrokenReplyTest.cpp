@@ -1,9 +1,10 @@
 // Every fault the simulated board plays, at the first and a middle frame of a 1 MB dump, at a
 // random read and at a poll of the keys and switches: the broken exchange fails as it should,
 // no reply is ever taken for another's, and no request is sent twice. Each exchange that finds
-// the link out of step asks the board's name once, and once more at most to confirm an answer
-// that came where the broken reply's data may still be coming; once the board answers again
-// the next random read and the next dump give the right bytes.
+// the link out of step asks a question of its own once (a read of the memory's first bytes, as
+// many as it drew), and once more at most to confirm an answer that came where nothing told
+// that a frame starts; once the board answers again the next random read and the next dump give
+// the right bytes.
 #include "control_panel/SimBoardClock.h"
 #include "control_panel/link/BoardProtocol.h"
 
@@ -29,7 +30,6 @@ constexpr int READ_TRIES = 4;
 // The switches the board shows to a poll, and its keys (both released).
 constexpr uint32_t SWITCHES = 0x2A5;
 constexpr uint32_t KEYS = 3;
-const std::string NAME_QUESTION = "AA 00 00 00 00 55";
 const std::string POLL_REQUEST = "AA 06 00 00 06 55";
 
 uint32_t Frames(uint32_t size) {
@@ -125,11 +125,11 @@ protected:
         return fresh;
     }
 
-    // The name questions among the frames sent since the last call, and the other frames.
+    // The link's questions among the frames sent since the last call, and the other frames.
     std::pair<int, std::vector<std::string>> SentApart() {
         std::pair<int, std::vector<std::string>> apart;
         for (std::string& frame : Sent()) {
-            if (frame == NAME_QUESTION)
+            if (IsQuestion(frame))
                 ++apart.first;
             else
                 apart.second.push_back(std::move(frame));
@@ -137,15 +137,16 @@ protected:
         return apart;
     }
 
-    // Reads the known byte until the board answers again: each read gives the right byte or
-    // fails leaving it alone; one that finds the link out of step asks the board's name (the
-    // board may not hear it), and sends its own request only when it got the answer. They ask
-    // once each and once more at most to confirm an answer.
-    void ReadAgain(CBoardLink& link, const std::vector<uint8_t>& image, bool failedLast) {
+    // Reads the known byte until the board answers again, within `tries` reads: each read gives
+    // the right byte or fails leaving it alone; one that finds the link out of step asks its
+    // question (the board may not hear it), and sends its own request only when it got the
+    // answer. They ask once each and once more at most to confirm an answer.
+    void ReadAgain(CBoardLink& link, const std::vector<uint8_t>& image, bool failedLast,
+                   int most = READ_TRIES) {
         bool read = false;
         int resynchronising = 0;
         int questions = 0;
-        for (int tries = 0; tries < READ_TRIES && !read; ++tries) {
+        for (int tries = 0; tries < most && !read; ++tries) {
             uint8_t byte = 0;
             read = link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1);
             EXPECT_EQ(byte, read ? image[KNOWN_ADDRESS] : 0) << "read " << tries;
@@ -182,7 +183,8 @@ struct Row {
     const char* fault;
     bool succeeds; // the broken exchange itself
     int beeps;
-    bool lasting; // the board stays broken: only a new connection brings it back
+    bool lasting;        // the board stays broken: only a new connection brings it back
+    bool atOnce = false; // the next read brings the link back
 };
 
 // The head time-out of every command and the time-out of a reply's rest are both 3000 ms. The
@@ -208,8 +210,8 @@ constexpr Row ROWS[] = {
     {"wrong-length,trickle=100", false, 0, false}, // its rest still coming as the next read goes out
     {"wrong-code,trickle=100", false, 0, false},
     {"trickle=2100", false, 1, false}, // its last piece 2.1 times the rest's time-out late
-    // The answer to the name question does not come, or comes broken, or the board does not
-    // hear the question: the next exchange asks again.
+    // The answer to the question does not come, or comes broken, or the board does not hear
+    // the question: the next exchange asks again.
     {"bad-checksum,lost@+1", false, 1, false},
     {"wrong-code,lost@+1", false, 0, false},
     {"wrong-code,lost@+2", false, 0, false}, // the confirming question's answer
@@ -229,6 +231,10 @@ constexpr Row ROWS[] = {
     // Once a reply's head came, no answer is still to come: the next exchange drains as ever
     // the copy of the reply that the board sent twice.
     {"bad-checksum,lost@+1,twice@+3", false, 1, false},
+    // A byte of noise behind the answer costs nothing: where the answer was confirmed, and
+    // where it was taken alone.
+    {"wrong-code,stray@+1", false, 0, false, true},
+    {"bad-checksum,stray@+1", false, 1, false, true},
 };
 
 const char* const WHERE_NAMES[] = {"AtDumpFirst", "AtDumpMiddle", "AtRandomRead", "AtPoll"};
@@ -299,8 +305,8 @@ TEST_P(BrokenReply, IsNeverTakenForAnotherAndTheNextExchangesSucceed) {
     bool failedLast = !ok;
 
     if (row.lasting) {
-        // Still no answer, and no wrong one either: the name is asked, the read's own request
-        // is not sent.
+        // Still no answer, and no wrong one either: the question is asked, the read's own
+        // request is not sent.
         uint8_t byte = 0;
         EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
         EXPECT_EQ(byte, 0);
@@ -312,9 +318,9 @@ TEST_P(BrokenReply, IsNeverTakenForAnotherAndTheNextExchangesSucceed) {
         ASSERT_TRUE(link.Open());
         failedLast = false;
     }
-    ReadAgain(link, image, failedLast);
+    ReadAgain(link, image, failedLast, row.atOnce ? 1 : READ_TRIES);
     DumpAgain(link, image, DUMP_SIZE);
-    // Asking the board's name costs no beep.
+    // Asking its questions costs no beep.
     EXPECT_EQ(seam.BeepCount(), row.beeps);
 }
 
@@ -328,9 +334,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenReply,
                                                               Where::RandomRead, Where::Poll)),
                          RowName);
 
-// A whole name answer, as the board sends it, written into memory: a dump whose reply breaks
-// where its data carries such copies fails, and no exchange after it takes a copy for the
-// answer that brings the link back in step.
+// Whole name answers, as the board sends them, written into memory one to three side by side
+// and followed by records shaped as replies: a dump whose reply breaks where its data carries
+// them fails, and no exchange after it takes any of them for the answer that brings the link
+// back in step.
 struct CopyRow {
     const char* fault;
     int beeps;
@@ -342,6 +349,7 @@ constexpr CopyRow COPY_ROWS[] = {
     {"wrong-length,trickle=5", 0},
     {"wrong-length,trickle=10", 0},
     {"wrong-code,trickle=5", 0},
+    {"wrong-head,trickle=5", 0},
     // Its head came whole: the rest it owes is known, the rest comes late, in pieces.
     {"trickle=1100", 1},
     {"late-half=6000", 1},
@@ -363,10 +371,13 @@ void PrintTo(const Dump& dump, std::ostream* out) {
     *out << dump.size << " bytes, frame " << dump.frame;
 }
 
+constexpr uint32_t NAME_FRAME_SIZE = NAME_REPLY_LENGTH + FRAME_OVERHEAD;
+
 // The name answer of the simulated board.
 std::vector<uint8_t> NameAnswer() {
     std::vector<uint8_t> frame(NAME_FRAME_SIZE, 0);
-    std::copy(NAME_REPLY_HEAD, NAME_REPLY_HEAD + FRAME_HEAD_SIZE, frame.begin());
+    const uint8_t head[FRAME_HEAD_SIZE] = {FRAME_HEAD, CMD_GET_BOARD_NAME, NAME_REPLY_LENGTH, 0};
+    std::copy(head, head + FRAME_HEAD_SIZE, frame.begin());
     const char name[] = "DUNMIR";
     std::copy(name, name + 6, frame.begin() + FRAME_HEAD_SIZE + 1);
     frame[NAME_FRAME_SIZE - 2] = CJtagLink::Checksum(frame.data() + 1, NAME_FRAME_SIZE - 3);
@@ -374,24 +385,37 @@ std::vector<uint8_t> NameAnswer() {
     return frame;
 }
 
+// Writes `copies` name answers side by side from `at` in the image, and behind them records
+// shaped as replies to a one-byte read, up to `end`.
+void WriteCopies(std::vector<uint8_t>& image, uint32_t at, uint32_t copies, uint32_t end) {
+    const std::vector<uint8_t> answer = NameAnswer();
+    for (uint32_t i = 0; i < copies; ++i, at += NAME_FRAME_SIZE)
+        std::copy(answer.begin(), answer.end(), image.begin() + at);
+    for (uint32_t i = 0; at + 8 <= end && i < 8; ++i, at += 8) {
+        const auto d = static_cast<uint8_t>(0xC3 + 0x25 * i);
+        const uint8_t record[8] = {0xAA, 0x0D, 0x02, 0x00, 0x00, d, static_cast<uint8_t>(0x0F + d), 0x55};
+        std::copy(record, record + 8, image.begin() + at);
+    }
+}
+
 class AnswerInMemory : public BrokenReplyTest,
-                       public ::testing::WithParamInterface<std::tuple<CopyRow, Dump>> {};
+                       public ::testing::WithParamInterface<std::tuple<CopyRow, Dump, uint32_t>> {};
 
 TEST_P(AnswerInMemory, IsNeverTakenForTheAnswer) {
-    const auto [row, dumped] = GetParam();
+    const auto [row, dumped, copies] = GetParam();
     ASSERT_TRUE(boardClock.Installed());
     // Copies at the start of the frame's data, ending where a trickled reply is cut into pieces
     // (its data starts 5 bytes into the frame), and at its end.
     std::vector<uint8_t> image = MemoryImage(dumped.size);
-    const std::vector<uint8_t> answer = NameAnswer();
     const uint32_t frameLength =
         FRAME_OVERHEAD + 1 + MEM_READ_CHUNK + (std::string(row.fault).find("wrong-length") == 0);
     const uint32_t data = (dumped.frame - 1) * MEM_READ_CHUNK;
-    std::vector<uint32_t> copies = {0, MEM_READ_CHUNK - NAME_FRAME_SIZE};
+    const uint32_t run = copies * NAME_FRAME_SIZE;
+    std::vector<uint32_t> starts = {0, MEM_READ_CHUNK - run};
     for (uint32_t piece = 1; piece < 4; ++piece)
-        copies.push_back(frameLength * piece / 4 - NAME_FRAME_SIZE - 5);
-    for (uint32_t at : copies)
-        std::copy(answer.begin(), answer.end(), image.begin() + data + at);
+        starts.push_back(frameLength * piece / 4 - run - 5);
+    for (uint32_t at : starts)
+        WriteCopies(image, data + at, copies, data + std::min(at + run + 64, MEM_READ_CHUNK));
     Fill(image);
 
     std::optional<ScopedEnv> fault;
@@ -408,18 +432,20 @@ TEST_P(AnswerInMemory, IsNeverTakenForTheAnswer) {
     EXPECT_EQ(seam.BeepCount(), row.beeps);
 }
 
-std::string CopyName(const ::testing::TestParamInfo<std::tuple<CopyRow, Dump>>& info) {
-    return CaseName(std::get<0>(info.param).fault) + "Frame" + std::to_string(std::get<1>(info.param).frame);
+std::string CopyName(const ::testing::TestParamInfo<std::tuple<CopyRow, Dump, uint32_t>>& info) {
+    return CaseName(std::get<0>(info.param).fault) + "Frame" + std::to_string(std::get<1>(info.param).frame) +
+           "Copies" + std::to_string(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AnswerInMemory,
-                         ::testing::Combine(::testing::ValuesIn(COPY_ROWS), ::testing::ValuesIn(DUMPS)),
+                         ::testing::Combine(::testing::ValuesIn(COPY_ROWS), ::testing::ValuesIn(DUMPS),
+                                            ::testing::Values(1u, 2u, 3u)),
                          CopyName);
 
 using Resynchronising = BrokenReplyTest;
 
 // Two broken replies on one connection, each with other bytes still coming, and a connection
-// closed while a name question waits for its answer: nothing of one is taken in the next.
+// closed while a question waits for its answer: nothing of one is taken in the next.
 TEST_F(Resynchronising, TwiceOnOneConnectionAndAfterAReconnectTakesNothingLeftOver) {
     ASSERT_TRUE(boardClock.Installed());
     std::vector<uint8_t> image = MemoryImage(SHORT_DUMP_SIZE);
@@ -447,12 +473,41 @@ TEST_F(Resynchronising, TwiceOnOneConnectionAndAfterAReconnectTakesNothingLeftOv
     ASSERT_TRUE(link.Open());
     EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
     EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{ReadRequest(KNOWN_ADDRESS, 1), NAME_QUESTION}));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], ReadRequest(KNOWN_ADDRESS, 1));
+    EXPECT_TRUE(IsQuestion(sent[1])) << sent[1];
     fault.reset();
     ASSERT_TRUE(link.Close());
     ASSERT_TRUE(link.Open());
     ReadAgain(link, image, false);
     DumpAgain(link, image, SHORT_DUMP_SIZE);
+}
+
+// A wrong head twice on one connection, each reply drained whole: each time the link comes back
+// with its question and one to confirm the answer, and the next read and dump are right.
+TEST_F(Resynchronising, TwiceAfterAWrongHeadOnOneConnection) {
+    ASSERT_TRUE(boardClock.Installed());
+    std::vector<uint8_t> image = MemoryImage(SHORT_DUMP_SIZE);
+    WriteCopies(image, 2 * MEM_READ_CHUNK + 100, 3, 2 * MEM_READ_CHUNK + 300);
+    Fill(image);
+    // Request 2 is the first dump's first frame; after it, the question and its confirming one,
+    // the read, and then the second dump's frames from request 6 on: its third breaks.
+    std::optional<ScopedEnv> fault;
+    fault.emplace("BOARDSIM_FAULT", "wrong-head@2,wrong-head@8");
+    CBoardLink link;
+    ASSERT_TRUE(link.Open());
+    uint8_t byte = 0;
+    ASSERT_TRUE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
+    std::vector<uint8_t> dump(SHORT_DUMP_SIZE);
+    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
+    Sent();
+    ReadAgain(link, image, true, 1);
+    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
+    EXPECT_EQ(Sent(), DumpRequests(3, SHORT_DUMP_SIZE));
+    ReadAgain(link, image, true, 1);
+    DumpAgain(link, image, SHORT_DUMP_SIZE);
+    EXPECT_EQ(seam.BeepCount(), 0);
 }
 
 } // namespace

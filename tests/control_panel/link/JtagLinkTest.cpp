@@ -183,7 +183,7 @@ TEST_F(JtagLink, ABoardThatStoppedAnsweringHoldsEachPollOneTimeOutWithoutSpinnin
     CBoardLink link;
     ASSERT_TRUE(link.Open());
     PauseOnlyClock pausing;
-    // The first poll waits for its reply, each later one for the answer to the board's name,
+    // The first poll waits for its reply, each later one for the answer to the link's question,
     // which each asks anew.
     for (int poll = 0; poll < 3; ++poll) {
         const uint32_t start = pausing.Peek();
@@ -198,8 +198,11 @@ TEST_F(JtagLink, ABoardThatStoppedAnsweringHoldsEachPollOneTimeOutWithoutSpinnin
         EXPECT_LE(pausing.Peek() - start, LINK_TIMEOUT_MS + 2) << poll;
     }
     EXPECT_FALSE(pausing.Spun());
-    EXPECT_EQ(Requests(),
-              (std::vector<std::string>{"AA 06 00 00 06 55", "AA 00 00 00 00 55", "AA 00 00 00 00 55"}));
+    const std::vector<std::string> sent = Requests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "AA 06 00 00 06 55");
+    EXPECT_TRUE(IsQuestion(sent[1])) << sent[1];
+    EXPECT_TRUE(IsQuestion(sent[2])) << sent[2];
     EXPECT_EQ(seam.BeepCount(), 0);
 }
 

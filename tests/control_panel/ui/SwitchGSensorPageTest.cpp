@@ -85,11 +85,11 @@ TEST_F(SwitchPage, AFailedPollChangesNoPictureAndPollingGoesOn) {
     EXPECT_EQ(Requests().size(), 1u);
 }
 
-TEST_F(SwitchPage, AfterALateReplyAndALostAnswerToTheBoardsNameTheNextPollShowsTheSwitches) {
+TEST_F(SwitchPage, AfterALateReplyAndALostAnswerToTheLinksQuestionTheNextPollShowsTheSwitches) {
     SimBoardClock boardClock(clock);
     ASSERT_TRUE(boardClock.Installed());
-    // The second poll's reply twice its time-out late, the answer to the name question after
-    // it lost.
+    // The second poll's reply twice its time-out late, the answer to the question after it
+    // lost.
     ScopedEnv failing("BOARDSIM_FAULT", std::string("late=6000@2,lost@3"));
     SetState("switches", "0");
     Connect();
@@ -104,12 +104,13 @@ TEST_F(SwitchPage, AfterALateReplyAndALostAnswerToTheBoardsNameTheNextPollShowsT
     EXPECT_TRUE(SamePicture(PictureOf(page, "Sw0"), PanelBitmap(163)));
     EXPECT_TRUE(SamePicture(PictureOf(page, "Sw9"), PanelBitmap(163)));
     EXPECT_TRUE(page.PollTimer().isActive());
-    // Three polls sent, each once; the name asked by each poll that found the link out of
-    // step, and once more to confirm the answer that came where the late reply was.
-    const std::vector<std::string> poll(1, "AA 06 00 00 06 55");
-    const std::string question = "AA 00 00 00 00 55";
-    EXPECT_EQ(Requests(),
-              (std::vector<std::string>{poll[0], poll[0], question, question, question, poll[0]}));
+    // Three polls sent, each once; the link's question asked by each poll that found the link
+    // out of step, and once more to confirm the answer that came where the late reply was.
+    const std::string poll = "AA 06 00 00 06 55";
+    std::vector<std::string> sent = Requests();
+    for (std::string& frame : sent)
+        frame = IsQuestion(frame) ? "question" : frame;
+    EXPECT_EQ(sent, (std::vector<std::string>{poll, poll, "question", "question", "question", poll}));
 }
 
 TEST_F(SwitchPage, AttachedToAClosedLinkItDoesNotPoll) {
