@@ -69,8 +69,11 @@ void CAnswerScanner::Search() {
         // Behind the bytes the failed reply owes, the next frame starts.
         if (m_From == m_OwedEnd)
             m_InStep = true;
+        // Where a frame starts, the answer to any question awaited; elsewhere only the last
+        // two questions' answers are looked for.
+        const std::size_t lastButOne = m_Lengths.size() - std::min<std::size_t>(m_Lengths.size(), 2);
         const auto at = static_cast<std::size_t>(m_From - m_Base);
-        const Answer here = AnswerAt(at, 0);
+        const Answer here = AnswerAt(at, m_InStep ? 0 : lastButOne);
         if (here.match == Match::Partly)
             break;
         if (m_InStep) {

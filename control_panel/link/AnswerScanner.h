@@ -9,9 +9,10 @@
 // Where the stream is known to be at the start of a frame (behind the bytes the failed reply is
 // known to owe, or behind an answer taken there), an answer found there is taken alone, and so
 // are the answers that follow it frame by frame: the data inside them is never searched.
-// Anywhere else an answer counts only when the answer to a later question comes right behind
-// it (but for bytes that cannot begin a frame): two lengths drawn apart, side by side. A
-// question asked after an answer came brings one there.
+// Anywhere else only the answer to the last question but one counts, and only with the answer
+// to the last right behind it (but for bytes that cannot begin a frame): the two lengths drawn
+// last, side by side, however many questions are awaited. A question asked after an answer to
+// the last came makes it the last but one.
 
 #include <cstddef>
 #include <cstdint>

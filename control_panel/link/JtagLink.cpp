@@ -42,8 +42,9 @@ bool CJtagLink::Open() {
 }
 
 bool CJtagLink::Close() {
-    // A new connection starts in step, with nothing asked.
+    // A new connection starts in step, with nothing asked and nothing known of its line.
     m_bOutOfStep = false;
+    m_nLongestCarried = 0;
     return CJtagAtlantic::Close();
 }
 
@@ -95,12 +96,13 @@ void CJtagLink::LoseStep(uint64_t owed) {
 }
 
 bool CJtagLink::Ask() {
-    static_assert(CAnswerScanner::MOST_AWAITED < QUESTION_LONGEST,
+    static_assert(CAnswerScanner::MOST_AWAITED < QUESTION_ANY_LINE,
                   "a question always finds a length of its own");
     // A length no question still awaited has, so that each answer tells which it is.
     const std::vector<uint16_t>& awaited = m_Scanner.Awaited();
     std::random_device random;
-    std::uniform_int_distribution<uint32_t> lengths(1, QUESTION_LONGEST);
+    std::uniform_int_distribution<uint32_t> lengths(
+        1, std::clamp(m_nLongestCarried, QUESTION_ANY_LINE, MEM_READ_CHUNK));
     uint32_t count = 0;
     do
         count = lengths(random);
@@ -139,6 +141,8 @@ bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
             m_bConfirmAsked = true;
         }
     }
+    // The line may carry less than it did: the next questions read no more than any line carries.
+    m_nLongestCarried = 0;
     return false;
 }
 
@@ -191,5 +195,6 @@ bool CJtagLink::Transact(uint8_t command, uint8_t* reply, uint16_t replyLength, 
         return false;
     }
     std::memcpy(reply, frame.data() + FRAME_HEAD_SIZE, replyLength);
+    m_nLongestCarried = std::max<uint32_t>(m_nLongestCarried, replyLength - 1u);
     return true;
 }

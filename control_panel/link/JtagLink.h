@@ -10,9 +10,11 @@
 
 class CJtagLink : public CJtagAtlantic {
 public:
-    // The link's own questions read this many bytes at most, so that their answers come on a
-    // line too slow for the longest reply.
-    static constexpr uint32_t QUESTION_LONGEST = 255;
+    // A question of the link's own reads up to as many bytes as the longest reply the line has
+    // carried within its time-out (since the connection opened, or since an answer did not come
+    // in time), and up to this many on any line: its answer comes on a line too slow for the
+    // longest reply, and the more it may read, the less data can guess it.
+    static constexpr uint32_t QUESTION_ANY_LINE = 255;
 
     CJtagLink() = default;
     ~CJtagLink();
@@ -46,7 +48,8 @@ private:
     // The failed reply still owes that many bytes (CAnswerScanner::UNKNOWN: nobody knows).
     void LoseStep(uint64_t owed);
     // The link's own question, whose answer no request waits for: a read of the memory's first
-    // bytes, as many as drawn at random when it is asked. Reading changes nothing on the board.
+    // bytes, as many as drawn at random when it is asked (QUESTION_ANY_LINE). Reading changes
+    // nothing on the board.
     bool Ask();
     // The board answers in order on one stream: once the answer to the last question has come,
     // all that came before it belonged to earlier requests, and nothing is still to come.
@@ -57,4 +60,6 @@ private:
     bool m_bOutOfStep = false;
     bool m_bConfirmAsked = false;
     CAnswerScanner m_Scanner;
+    // The longest reply data the line carried within its time-out.
+    uint32_t m_nLongestCarried = 0;
 };

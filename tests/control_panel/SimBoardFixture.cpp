@@ -32,7 +32,7 @@ bool IsQuestion(const std::string& frame) {
     if (bytes.size() != 15 || !std::equal(head.begin(), head.end(), bytes.begin()))
         return false;
     const uint32_t count = bytes[9] | bytes[10] << 8 | bytes[11] << 16 | bytes[12] << 24;
-    return count >= 1 && count <= CJtagLink::QUESTION_LONGEST;
+    return count >= 1 && count <= MEM_READ_CHUNK;
 }
 
 SimBoardTest::SimBoardTest() {

@@ -53,7 +53,8 @@ public:
 };
 
 // Whether a frame the board received, as its log writes it, is one of the link's own questions:
-// a read of the memory's first bytes, as many as the link drew.
+// a read of the memory's first bytes, as many as the link drew. A dump from address 0 starts with
+// such a read too: the frames of a dump are told apart by their order.
 bool IsQuestion(const std::string& frame);
 
 class SimBoardTest : public ::testing::Test {

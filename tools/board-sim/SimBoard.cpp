@@ -80,6 +80,7 @@ void SimBoard::Disconnect() {
     faultsNow_.clear();
     silentFor_ = 0;
     offFor_ = 0;
+    lineFreeAt_ = 0;
 }
 
 int SimBoard::Write(const uint8_t* data, uint32_t n) {
@@ -242,6 +243,8 @@ void SimBoard::FinishReply() {
         for (uint32_t i = 1; i < TRICKLE_PIECES; ++i)
             Hold(replyStart_ + sent * i / TRICKLE_PIECES, i * trickle->value);
     }
+    if (uint32_t rate = faults_.SlowAt(requests_); rate > 0)
+        Pace(rate);
     if (const SimFaults::ReplyFault* off = Fault(Reply::Unconfigured)) {
         offFrom_ = SimNow();
         offFor_ = off->value;
@@ -255,6 +258,17 @@ void SimBoard::Hold(std::size_t position, uint32_t ms) {
     // The reply is made as its request comes, so its delay counts from now.
     if (position < out_.size())
         gates_.push_back({position, SimNow() + ms});
+}
+
+void SimBoard::Pace(uint32_t rate) {
+    // Held back in steps of a few bytes, each step as the line carries it.
+    constexpr std::size_t STEP = 16;
+    const uint32_t now = SimNow();
+    const uint32_t start = static_cast<int32_t>(lineFreeAt_ - now) > 0 ? lineFreeAt_ : now;
+    const std::size_t size = out_.size() - std::min(replyStart_, out_.size());
+    for (std::size_t sent = 0; sent < size; sent += STEP)
+        Hold(replyStart_ + sent, start - now + static_cast<uint32_t>((sent + STEP) * 1000 / rate));
+    lineFreeAt_ = start + static_cast<uint32_t>(size * 1000 / rate);
 }
 
 void SimBoard::ReplyStatus(uint8_t code, uint8_t status) {

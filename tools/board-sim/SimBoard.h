@@ -48,6 +48,8 @@ private:
     void FinishReply();
     // The output from position on comes ms later than now.
     void Hold(std::size_t position, uint32_t ms);
+    // The reply made last comes no faster than the line's rate, behind what it still carries.
+    void Pace(uint32_t rate);
     void ReplyStatus(uint8_t code, uint8_t status);
     void Log(const uint8_t* frame, uint32_t n);
 
@@ -79,4 +81,6 @@ private:
     uint32_t silentFor_ = 0;
     uint32_t offFrom_ = 0;
     uint32_t offFor_ = 0;
+    // When a slow line has carried all the output made so far.
+    uint32_t lineFreeAt_ = 0;
 };

@@ -28,6 +28,7 @@ constexpr ReplyName REPLY_NAMES[] = {
     {"twice", SimFaults::Reply::Twice},
     {"every-late", SimFaults::Reply::EveryLate},
     {"trickle", SimFaults::Reply::Trickle},
+    {"slow", SimFaults::Reply::Slow},
 };
 
 } // namespace
@@ -53,6 +54,14 @@ uint32_t SimFaults::EveryLateAt(uint32_t n) const {
         if (fault.kind == Reply::EveryLate && n >= fault.frame)
             late = fault.value;
     return late;
+}
+
+uint32_t SimFaults::SlowAt(uint32_t n) const {
+    uint32_t rate = 0;
+    for (const ReplyFault& fault : replies)
+        if (fault.kind == Reply::Slow && n >= fault.frame)
+            rate = fault.value;
+    return rate;
 }
 
 SimFaults SimFaults::Parse(const char* text) {

@@ -27,6 +27,7 @@
 //   every-late=<t>  this reply and every later one come t ms after their requests
 //   trickle=<t>     the reply comes in four pieces, the first at once and each next one t ms
 //                   after the one before
+//   slow=<n>        this reply and every later one come no faster than n bytes a second
 // A late reply holds back the bytes behind it, as on any byte stream.
 // The stand-in programmer reads the same list for its own faults (pgm-...), ignored here.
 
@@ -51,7 +52,8 @@ struct SimFaults {
         LateHalf,
         Twice,
         EveryLate,
-        Trickle
+        Trickle,
+        Slow
     };
 
     // A fault of the reply to request `frame` (from 1); value: the status byte or a time in ms.
@@ -73,6 +75,8 @@ struct SimFaults {
     bool SilentAt(uint32_t n) const;
     // How late every reply is by request n (0: on time).
     uint32_t EveryLateAt(uint32_t n) const;
+    // How many bytes a second the line carries by request n (0: as many as asked for).
+    uint32_t SlowAt(uint32_t n) const;
 
     static SimFaults Parse(const char* text);
 };

@@ -120,6 +120,12 @@ TEST(AnswerScanner, TakesOnlyTheAnswerToTheLastQuestionWhereAFrameStartsOrConfir
          {Ask{1}, Ask{9}, Slice(owedOfData, 0, 30), Slice(owedOfData, 30, owedOfData.size()) + Answer(1),
           Answer(9)},
          {{false, false}, {false, false}, {true, false}}},
+        // However many questions are awaited, only the last two's answers side by side count
+        // where nothing tells that a frame starts: data that holds earlier ones' counts nothing.
+        {"data with the answers of earlier questions side by side",
+         UNKNOWN,
+         {Ask{3}, Ask{4}, Ask{5}, Ask{6}, Answer(4) + Answer(6), Answer(5) + Answer(6)},
+         {{false, true}, {true, false}}},
         // Once in step, the data inside an answer is never searched.
         {"an answer whose data holds the last one's",
          0,

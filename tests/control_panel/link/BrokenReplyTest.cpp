@@ -510,4 +510,25 @@ TEST_F(Resynchronising, TwiceAfterAWrongHeadOnOneConnection) {
     EXPECT_EQ(seam.BeepCount(), 0);
 }
 
+// On a line too slow for a memory frame to come within its time-out, the exchanges whose replies
+// fit the line come back: once an answer did not come in time, the questions read no more than
+// any line carries.
+TEST_F(Resynchronising, OnALineTooSlowForTheLongestReplyTheShortExchangesComeBack) {
+    ASSERT_TRUE(boardClock.Installed());
+    const std::vector<uint8_t> image = MemoryImage(SHORT_DUMP_SIZE);
+    Fill(image);
+    const ScopedEnv slow("BOARDSIM_FAULT", "slow=300@10"); // 300 bytes a second from the tenth frame on
+    CBoardLink link;
+    ASSERT_TRUE(link.Open());
+    std::vector<uint8_t> dump(SHORT_DUMP_SIZE);
+    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
+    EXPECT_EQ(Sent(), DumpRequests(10, SHORT_DUMP_SIZE));
+    ReadAgain(link, image, true, 8);
+    uint32_t keys = 0;
+    uint32_t switches = 0;
+    EXPECT_TRUE(link.GetKeySwitch(keys, switches));
+    EXPECT_EQ(switches, SWITCHES);
+    EXPECT_EQ(Sent(), std::vector<std::string>{POLL_REQUEST});
+}
+
 } // namespace
