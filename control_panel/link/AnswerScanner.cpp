@@ -4,6 +4,7 @@
 #include "FrameCheck.h"
 
 #include <algorithm>
+#include <utility>
 
 void CAnswerScanner::Start(uint64_t owed) {
     *this = CAnswerScanner();
@@ -43,7 +44,7 @@ CAnswerScanner::Answer CAnswerScanner::AnswerAt(std::size_t at, std::size_t firs
         return {Match::Partly};
     if (!IsWholeFrame(frame, size))
         return {};
-    return {Match::Whole, static_cast<std::size_t>(asked - m_Lengths.begin()), at + size};
+    return {Match::Whole, static_cast<std::size_t>(asked - m_Lengths.begin()), at, at + size};
 }
 
 CAnswerScanner::Answer CAnswerScanner::AnswerBehind(std::size_t at, std::size_t after) const {
@@ -52,6 +53,18 @@ CAnswerScanner::Answer CAnswerScanner::AnswerBehind(std::size_t at, std::size_t 
     if (at == m_Pending.size())
         return {Match::Partly};
     return AnswerAt(at, after + 1);
+}
+
+bool CAnswerScanner::ReadAlike(const Answer& one, const Answer& other) const {
+    // The data runs from behind the head and status byte to the checksum.
+    const auto data = [this](const Answer& answer) {
+        return std::pair(m_Pending.begin() + static_cast<std::ptrdiff_t>(answer.at + FRAME_HEAD_SIZE + 1),
+                         m_Pending.begin() + static_cast<std::ptrdiff_t>(answer.end - 2));
+    };
+    auto [a, aEnd] = data(one);
+    auto [b, bEnd] = data(other);
+    const std::ptrdiff_t n = std::min(aEnd - a, bEnd - b);
+    return std::equal(a, a + n, b);
 }
 
 void CAnswerScanner::TakeAnswer(const Answer& answer) {
@@ -91,7 +104,7 @@ void CAnswerScanner::Search() {
             continue;
         }
         const Answer behind = AnswerBehind(here.end, here.question);
-        if (behind.match == Match::Whole) {
+        if (behind.match == Match::Whole && ReadAlike(here, behind)) {
             TakeAnswer(behind);
             continue;
         }

@@ -10,9 +10,9 @@
 // known to owe, or behind an answer taken there), an answer found there is taken alone, and so
 // are the answers that follow it frame by frame: the data inside them is never searched.
 // Anywhere else only the answer to the last question but one counts, and only with the answer
-// to the last right behind it (but for bytes that cannot begin a frame): the two lengths drawn
-// last, side by side, however many questions are awaited. A question asked after an answer to
-// the last came makes it the last but one.
+// to the last right behind it (but for bytes that cannot begin a frame) and data that agrees
+// with it: the two lengths drawn last, side by side, however many questions are awaited. A
+// question asked after an answer to the last came makes it the last but one.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +46,8 @@ private:
     struct Answer {
         Match match = Match::No;
         std::size_t question = 0; // whose answer it is, when whole
-        std::size_t end = 0;      // where its frame ends in m_Pending, when whole
+        std::size_t at = 0;       // where its frame starts and ends in m_Pending, when whole
+        std::size_t end = 0;
     };
     // Whether the bytes from a position on are the answer to a question from `first` on, so far
     // as they have come.
@@ -54,6 +55,9 @@ private:
     // The answer to a question after `after`, right behind `at` but for bytes that cannot begin
     // a frame.
     Answer AnswerBehind(std::size_t at, std::size_t after) const;
+    // Whether two answers read what one memory holds: every question reads from the same address,
+    // so the shorter one's data begins the longer one's.
+    bool ReadAlike(const Answer& one, const Answer& other) const;
     // The answers to the questions up to `question` are behind: the search ends with the last
     // one's, else it goes on in step behind the answer taken.
     void TakeAnswer(const Answer& answer);

@@ -124,9 +124,11 @@ bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
     if (!Ask())
         return false;
     std::vector<uint8_t> chunk(LONGEST_REPLY);
+    bool came = false;
     const uint32_t start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         const int got = Poll(chunk.data(), static_cast<uint32_t>(chunk.size()));
+        came = came || got > 0;
         if (got > 0)
             m_Scanner.Take(chunk.data(), static_cast<std::size_t>(got));
         if (m_Scanner.Found()) {
@@ -141,8 +143,10 @@ bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
             m_bConfirmAsked = true;
         }
     }
-    // The line may carry less than it did: the next questions read no more than any line carries.
-    m_nLongestCarried = 0;
+    // Bytes came, but not the answer: the line may carry less than it did, and the next questions
+    // read no more than any line carries. A silent board tells nothing of its line.
+    if (came)
+        m_nLongestCarried = 0;
     return false;
 }
 

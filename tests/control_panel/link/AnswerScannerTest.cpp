@@ -120,6 +120,10 @@ TEST(AnswerScanner, TakesOnlyTheAnswerToTheLastQuestionWhereAFrameStartsOrConfir
          {Ask{1}, Ask{9}, Slice(owedOfData, 0, 30), Slice(owedOfData, 30, owedOfData.size()) + Answer(1),
           Answer(9)},
          {{false, false}, {false, false}, {true, false}}},
+        {"side by side, but reading other bytes",
+         UNKNOWN,
+         {Ask{5}, Ask{9}, Answer(5, 0x11) + Answer(9, 0x22), Answer(5) + Answer(9)},
+         {{false, true}, {true, false}}},
         // However many questions are awaited, only the last two's answers side by side count
         // where nothing tells that a frame starts: data that holds earlier ones' counts nothing.
         {"data with the answers of earlier questions side by side",
