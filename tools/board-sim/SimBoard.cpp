@@ -236,14 +236,14 @@ void SimBoard::FinishReply() {
         Hold(replyStart_, late->value);
     if (const SimFaults::ReplyFault* late = Fault(Reply::LateHalf))
         Hold(replyStart_ + length / 2, late->value);
-    if (uint32_t late = faults_.EveryLateAt(requests_); late > 0)
+    if (uint32_t late = faults_.LastingAt(Reply::EveryLate, requests_); late > 0)
         Hold(replyStart_, late);
     if (const SimFaults::ReplyFault* trickle = Fault(Reply::Trickle)) {
         const std::size_t sent = out_.size() - replyStart_;
         for (uint32_t i = 1; i < TRICKLE_PIECES; ++i)
             Hold(replyStart_ + sent * i / TRICKLE_PIECES, i * trickle->value);
     }
-    if (uint32_t rate = faults_.SlowAt(requests_); rate > 0)
+    if (uint32_t rate = faults_.LastingAt(Reply::Slow, requests_); rate > 0)
         Pace(rate);
     if (const SimFaults::ReplyFault* off = Fault(Reply::Unconfigured)) {
         offFrom_ = SimNow();

@@ -48,20 +48,12 @@ bool SimFaults::SilentAt(uint32_t n) const {
     return false;
 }
 
-uint32_t SimFaults::EveryLateAt(uint32_t n) const {
-    uint32_t late = 0;
+uint32_t SimFaults::LastingAt(Reply kind, uint32_t n) const {
+    uint32_t value = 0;
     for (const ReplyFault& fault : replies)
-        if (fault.kind == Reply::EveryLate && n >= fault.frame)
-            late = fault.value;
-    return late;
-}
-
-uint32_t SimFaults::SlowAt(uint32_t n) const {
-    uint32_t rate = 0;
-    for (const ReplyFault& fault : replies)
-        if (fault.kind == Reply::Slow && n >= fault.frame)
-            rate = fault.value;
-    return rate;
+        if (fault.kind == kind && n >= fault.frame)
+            value = fault.value;
+    return value;
 }
 
 SimFaults SimFaults::Parse(const char* text) {

@@ -73,10 +73,9 @@ struct SimFaults {
     std::vector<ReplyFault> At(uint32_t n) const;
     // Whether the board has fallen silent for good by request n.
     bool SilentAt(uint32_t n) const;
-    // How late every reply is by request n (0: on time).
-    uint32_t EveryLateAt(uint32_t n) const;
-    // How many bytes a second the line carries by request n (0: as many as asked for).
-    uint32_t SlowAt(uint32_t n) const;
+    // The value of a fault that lasts from its request on (every-late, slow) by request n: how
+    // late every reply is, how many bytes a second the line carries (0: the fault is not on).
+    uint32_t LastingAt(Reply kind, uint32_t n) const;
 
     static SimFaults Parse(const char* text);
 };

@@ -171,6 +171,21 @@ protected:
         EXPECT_EQ(Sent(), DumpRequests(Frames(size), size));
     }
 
+    // On a connection of its own: a read, a dump whose first frame breaks, reads until the link
+    // is back (within `most`), a second dump whose frame `broken` breaks, and reads again.
+    void BreakTwoDumps(CBoardLink& link, const std::vector<uint8_t>& image, uint32_t broken, int most) {
+        ASSERT_TRUE(link.Open());
+        uint8_t byte = 0;
+        ASSERT_TRUE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
+        std::vector<uint8_t> dump(SHORT_DUMP_SIZE);
+        EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
+        Sent();
+        ReadAgain(link, image, true, most);
+        EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
+        EXPECT_EQ(Sent(), DumpRequests(broken, SHORT_DUMP_SIZE));
+        ReadAgain(link, image, true, most);
+    }
+
     SimBoardClock boardClock{clock};
 
 private:
@@ -457,20 +472,12 @@ TEST_F(Resynchronising, TwiceOnOneConnectionAndAfterAReconnectTakesNothingLeftOv
     std::optional<ScopedEnv> fault;
     fault.emplace("BOARDSIM_FAULT", "wrong-length@2,trickle=5@2,late-half=6000@9");
     CBoardLink link;
-    ASSERT_TRUE(link.Open());
-    uint8_t byte = 0;
-    ASSERT_TRUE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
-    std::vector<uint8_t> dump(SHORT_DUMP_SIZE);
-    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
-    Sent();
-    ReadAgain(link, image, true);
-    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
-    EXPECT_EQ(Sent(), DumpRequests(4, SHORT_DUMP_SIZE));
-    ReadAgain(link, image, true);
+    BreakTwoDumps(link, image, 4, READ_TRIES);
 
     // A broken reply, then a question whose answer does not come, then a new connection.
     fault.emplace("BOARDSIM_FAULT", "wrong-code@1,lost@2");
     ASSERT_TRUE(link.Open());
+    uint8_t byte = 0;
     EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
     EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
     const std::vector<std::string> sent = Sent();
@@ -493,19 +500,9 @@ TEST_F(Resynchronising, TwiceAfterAWrongHeadOnOneConnection) {
     Fill(image);
     // Request 2 is the first dump's first frame; after it, the question and its confirming one,
     // the read, and then the second dump's frames from request 6 on: its third breaks.
-    std::optional<ScopedEnv> fault;
-    fault.emplace("BOARDSIM_FAULT", "wrong-head@2,wrong-head@8");
+    const ScopedEnv fault("BOARDSIM_FAULT", "wrong-head@2,wrong-head@8");
     CBoardLink link;
-    ASSERT_TRUE(link.Open());
-    uint8_t byte = 0;
-    ASSERT_TRUE(link.ReadMemory(MEMORY_ID_SDRAM, KNOWN_ADDRESS, &byte, 1));
-    std::vector<uint8_t> dump(SHORT_DUMP_SIZE);
-    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
-    Sent();
-    ReadAgain(link, image, true, 1);
-    EXPECT_FALSE(link.ReadMemory(MEMORY_ID_SDRAM, 0, dump.data(), SHORT_DUMP_SIZE));
-    EXPECT_EQ(Sent(), DumpRequests(3, SHORT_DUMP_SIZE));
-    ReadAgain(link, image, true, 1);
+    BreakTwoDumps(link, image, 3, 1);
     DumpAgain(link, image, SHORT_DUMP_SIZE);
     EXPECT_EQ(seam.BeepCount(), 0);
 }
