@@ -14,8 +14,8 @@ void CAnswerScanner::Start(uint64_t owed) {
 void CAnswerScanner::Asked(uint16_t length) {
     if (m_Lengths.size() == MOST_AWAITED) {
         m_Lengths.erase(m_Lengths.begin());
-        m_Waiting = m_Waiting && m_WaitingFor > 0;
-        m_WaitingFor -= m_Waiting ? 1 : 0;
+        if (m_WaitingFor)
+            m_WaitingFor = *m_WaitingFor > 0 ? std::optional(*m_WaitingFor - 1) : std::nullopt;
     }
     m_Lengths.push_back(length);
 }
@@ -77,7 +77,7 @@ void CAnswerScanner::TakeAnswer(const Answer& answer) {
 }
 
 void CAnswerScanner::Search() {
-    m_Waiting = false;
+    m_WaitingFor.reset();
     while (!m_Found) {
         // Behind the bytes the failed reply owes, the next frame starts.
         if (m_From == m_OwedEnd)
@@ -109,7 +109,6 @@ void CAnswerScanner::Search() {
             continue;
         }
         if (behind.match == Match::Partly) {
-            m_Waiting = true;
             m_WaitingFor = here.question;
             break;
         }

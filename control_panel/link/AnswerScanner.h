@@ -17,19 +17,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class CAnswerScanner {
 public:
     // The failed reply's rest is of unknown length.
     static constexpr uint64_t UNKNOWN = std::numeric_limits<uint64_t>::max();
+    // Of a board that answers none, only this many of the latest questions are kept in mind.
+    static constexpr std::size_t MOST_AWAITED = 64;
 
     // A new search: the failed reply still owes `owed` bytes (UNKNOWN when its head was broken).
     void Start(uint64_t owed);
     // A question went out whose answer's payload is `length` bytes: it comes behind all that
-    // came so far. Of a board that answers none, only the latest questions are kept in mind.
+    // came so far.
     void Asked(uint16_t length);
-    static constexpr std::size_t MOST_AWAITED = 64;
     // Takes the bytes that came next.
     void Take(const uint8_t* bytes, std::size_t n);
 
@@ -37,7 +39,7 @@ public:
     bool Found() const { return m_Found; }
     // Whether an answer to the last question waits for one behind it, which only a new question
     // would bring.
-    bool WantsQuestion() const { return m_Waiting && m_WaitingFor + 1 == m_Lengths.size(); }
+    bool WantsQuestion() const { return m_WaitingFor && *m_WaitingFor + 1 == m_Lengths.size(); }
     // The payload lengths of the questions whose answers may still come, oldest first.
     const std::vector<uint16_t>& Awaited() const { return m_Lengths; }
 
@@ -72,8 +74,7 @@ private:
     bool m_InStep = false;
     uint64_t m_OwedEnd = UNKNOWN;
     std::vector<uint16_t> m_Lengths;
-    // An answer, to question m_WaitingFor, waiting at m_From for what comes behind it.
-    bool m_Waiting = false;
-    std::size_t m_WaitingFor = 0;
+    // The question whose answer waits at m_From for what comes behind it, if one does.
+    std::optional<std::size_t> m_WaitingFor;
     bool m_Found = false;
 };

@@ -128,9 +128,10 @@ bool CJtagLink::Resynchronise(uint32_t timeoutMs) {
     const uint32_t start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         const int got = Poll(chunk.data(), static_cast<uint32_t>(chunk.size()));
-        came = came || got > 0;
-        if (got > 0)
+        if (got > 0) {
+            came = true;
             m_Scanner.Take(chunk.data(), static_cast<std::size_t>(got));
+        }
         if (m_Scanner.Found()) {
             m_bOutOfStep = false;
             return true;
